@@ -144,6 +144,36 @@ TEST(LanguageFiles, EveryLanguageIsCompleteAndBuiltIn)
     }
 }
 
+// Marks that a language's readers take for something else. Each case names
+// the first byte of a mark that may not stand in any of the language's texts.
+TEST(LanguageFiles, PunctuationAsTheLanguagesReadersExpect)
+{
+    // Devanagari is U+0900..U+097F: the bytes E0 A4 xx and E0 A5 xx.
+    auto after_devanagari = [](const char* text, const char* at) {
+        return at - text >= 3 && (uint8_t)at[-3] == 0xE0 && ((uint8_t)at[-2] & 0xFE) == 0xA4;
+    };
+    static const struct {
+        const char* code;
+        char mark;
+        bool touching_devanagari;  // only when it follows a Devanagari letter
+        const char* why;
+    } cases[] = {
+        // Both the text pictures' face and the glyph fonts draw the curly one.
+        { "fr", '\'', false, "a straight apostrophe where the fonts draw \u2019" },
+        { "hi", ':', true, "a colon against a word reads as a visarga" },
+    };
+    for (const auto& c : cases) {
+        int32_t language = find_language(c.code);
+        ASSERT_GE(language, 0) << c.code;
+        for (int m = 0; m < MESSAGE_COUNT; m++) {
+            const char* text = language_table[language].texts[m];
+            for (const char* at = strchr(text, c.mark); at; at = strchr(at + 1, c.mark))
+                EXPECT_FALSE(!c.touching_devanagari || after_devanagari(text, at))
+                    << c.code << " message " << m << ": " << c.why << ": " << text;
+        }
+    }
+}
+
 TEST(LanguageFiles, EnglishAndDanishFixedTexts)
 {
     static const struct {
