@@ -284,6 +284,10 @@ int32_t load_own_levels()
     free(text);
     if (count > 0)
         return 1;
+    // The title stays as it was, so only the console can tell the level
+    // writer why the file was not played.
+    if (count < 0)
+        fprintf(stderr, "Fejl i %s: %s\n", shell.own_levels_path, message);
     load_builtin_levels();
     return 0;
 }

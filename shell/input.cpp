@@ -12,9 +12,6 @@
 // A stick counts as pushed beyond this far from its centre.
 enum { STICK_THRESHOLD = 16000 };
 
-// The bits whose new press counts, not only their holding.
-static const uint32_t PRESS_BITS = INPUT_UP | INPUT_ACTION | INPUT_THROW;
-
 // The held-key bit of a key, 0 for a key that holds none.
 static uint32_t key_bit(SDL_Keycode key)
 {
@@ -28,6 +25,18 @@ static uint32_t key_bit(SDL_Keycode key)
     default: return 0;
     }
 }
+
+// The controller's buttons that hold a bit; Start holds none, it confirms.
+struct ButtonBit {
+    SDL_GameControllerButton button;
+    uint32_t bit;
+};
+static const ButtonBit BUTTON_BITS[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, INPUT_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, INPUT_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, INPUT_UP},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, INPUT_DOWN},
+    {SDL_CONTROLLER_BUTTON_B, INPUT_THROW},          {SDL_CONTROLLER_BUTTON_Y, INPUT_THROW},
+    {SDL_CONTROLLER_BUTTON_A, INPUT_ACTION},         {SDL_CONTROLLER_BUTTON_X, INPUT_ACTION},
+};
 
 void remove_last_character(char* name)
 {
@@ -157,7 +166,11 @@ static void key_pressed(MainLoop* loop, const SDL_Keysym& key)
             play_own_levels();
         break;
     case SDLK_ESCAPE:
-        if (shell.app_mode == APP_PLAYING)
+        // On the end screens Escape only dismisses them: the score still
+        // counts, as it does with Enter.
+        if (shell.app_mode == APP_PLAYING && game_is_over())
+            leave_play(loop);
+        else if (shell.app_mode == APP_PLAYING)
             give_up();
         else if (shell.app_mode == APP_NAME_ENTRY)
             end_name_entry(loop);
@@ -169,6 +182,36 @@ static void key_pressed(MainLoop* loop, const SDL_Keysym& key)
     }
 }
 
+static int button(SDL_GameController* c, SDL_GameControllerButton b)
+{
+    return SDL_GameControllerGetButton(c, b) != 0;
+}
+
+static int is_open_controller(const MainLoop* loop, SDL_JoystickID id)
+{
+    return loop->controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(loop->controller)) == id;
+}
+
+// A button's press is kept for the next tick, as a key's is, even when the
+// button is let go before the controller is read again. Start confirms on
+// its press alone.
+static void controller_button_down(MainLoop* loop, uint8_t pressed)
+{
+    if (pressed == SDL_CONTROLLER_BUTTON_START) {
+        loop->confirm = 1;
+        return;
+    }
+    uint32_t bit = 0;
+    for (const ButtonBit& b : BUTTON_BITS)
+        if (b.button == pressed)
+            bit = b.bit;
+    // A second button of a bit already held is no new press.
+    for (const ButtonBit& b : BUTTON_BITS)
+        if (b.bit == bit && b.button != pressed && button(loop->controller, b.button))
+            return;
+    loop->pressed |= bit;
+}
+
 void handle_event(MainLoop* loop, const SDL_Event& event)
 {
     switch (event.type) {
@@ -178,6 +221,18 @@ void handle_event(MainLoop* loop, const SDL_Event& event)
     case SDL_CONTROLLERDEVICEADDED:
         if (!loop->controller)
             loop->controller = SDL_GameControllerOpen(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        // The controller pulled out is let go, so that the next one plugged
+        // in is taken; its buttons go with it.
+        if (is_open_controller(loop, event.cdevice.which)) {
+            SDL_GameControllerClose(loop->controller);
+            loop->controller = nullptr;
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (is_open_controller(loop, event.cbutton.which))
+            controller_button_down(loop, event.cbutton.button);
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -194,9 +249,10 @@ void handle_event(MainLoop* loop, const SDL_Event& event)
         if (bit && shell.app_mode != APP_NAME_ENTRY) {
             if (event.type == SDL_KEYDOWN) {
                 // A new press is kept for the next tick even when its key
-                // is let go again before that tick comes.
+                // is let go again before that tick comes: a tap shorter
+                // than a frame still jumps, walks a step or ducks.
                 if (!(loop->keyboard_bits & bit))
-                    loop->pressed |= bit & PRESS_BITS;
+                    loop->pressed |= bit;
                 loop->keyboard_bits |= bit;
             } else {
                 loop->keyboard_bits &= ~bit;
@@ -211,34 +267,24 @@ void handle_event(MainLoop* loop, const SDL_Event& event)
     }
 }
 
-static int button(SDL_GameController* c, SDL_GameControllerButton b)
-{
-    return SDL_GameControllerGetButton(c, b) != 0;
-}
-
 uint32_t poll_controller(MainLoop* loop)
 {
     SDL_GameController* c = loop->controller;
     if (!c)
         return 0;
+    uint32_t bits = 0;
+    for (const ButtonBit& b : BUTTON_BITS)
+        if (button(c, b.button))
+            bits |= b.bit;
     int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
     int y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-    uint32_t bits = 0;
-    if (button(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > STICK_THRESHOLD)
+    if (x > STICK_THRESHOLD)
         bits |= INPUT_RIGHT;
-    if (button(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -STICK_THRESHOLD)
+    if (x < -STICK_THRESHOLD)
         bits |= INPUT_LEFT;
-    if (button(c, SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -STICK_THRESHOLD)
+    if (y < -STICK_THRESHOLD)
         bits |= INPUT_UP;
-    if (button(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > STICK_THRESHOLD)
+    if (y > STICK_THRESHOLD)
         bits |= INPUT_DOWN;
-    if (button(c, SDL_CONTROLLER_BUTTON_B) || button(c, SDL_CONTROLLER_BUTTON_Y))
-        bits |= INPUT_THROW;
-    if (button(c, SDL_CONTROLLER_BUTTON_A) || button(c, SDL_CONTROLLER_BUTTON_X))
-        bits |= INPUT_ACTION;
-    uint32_t start = button(c, SDL_CONTROLLER_BUTTON_START);
-    if (start && !shell.start_button_prev)
-        loop->confirm = 1;
-    shell.start_button_prev = start;
     return bits;
 }

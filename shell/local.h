@@ -65,7 +65,7 @@ struct MainLoop {
     uint32_t keyboard_bits;          // held bits from the keyboard, kept across passes
     uint32_t held;                   // keyboard and controller bits of this pass
     uint32_t prev;                   // held as the last tick saw it
-    uint32_t pressed;                // jump, action and throw keys pressed since the last tick
+    uint32_t pressed;                // bits of keys and buttons pressed since the last tick
     uint32_t confirm;                // Enter or Start pressed and no tick has taken it yet
     uint32_t quit;                   // leave the loop after this pass
     double accumulator;              // seconds not yet played, at most 0.25
@@ -76,14 +76,18 @@ struct MainLoop {
 // Prepares the loop's record for a window, its renderer and the controller (null: none), clocked from counter now.
 void start_loop(MainLoop* loop, SDL_Window* window, SDL_Renderer* renderer, uint32_t fullscreen,
                 SDL_GameController* controller, uint64_t frequency, uint64_t now);
-// Acts on one event: held keys, confirm, text input and the menu keys.
+// Acts on one event: held keys, controller presses, plugging and pulling, confirm, text input and the menu keys.
 void handle_event(MainLoop* loop, const SDL_Event& event);
 // Forgets every held and pressed key, as name entry begins and ends: its key releases are never seen.
 void forget_keys(MainLoop* loop);
 // Ends name entry with finish_name_entry, forgetting the keys held through it.
 void end_name_entry(MainLoop* loop);
-// The open controller's held bits; a new press of Start confirms.
+// The open controller's held bits, from its buttons and its stick.
 uint32_t poll_controller(MainLoop* loop);
+// Whether play shows the end of the game: game over, or every level done.
+uint32_t game_is_over();
+// Leaves play at the end of a game: to name entry when the score beats a row, else to the title.
+void leave_play(MainLoop* loop);
 // Advances the application state by one tick.
 void run_tick(MainLoop* loop);
 // Clears the screen and draws the current application state, without presenting.

@@ -41,9 +41,10 @@ void return_to_title(int32_t tick)
 
 // The end of a game: the built-in levels come back after the own levels,
 // and a score above some row of the table is asked for a name.
-static void leave_play(MainLoop* loop)
+void leave_play(MainLoop* loop)
 {
     shell.high_score_slot = -1;
+    shell.paused = 0;
     if (shell.own_levels_mode) {
         leave_own_levels();
         return_to_title(0);
@@ -60,6 +61,11 @@ static void leave_play(MainLoop* loop)
         }
     }
     return_to_title(0);
+}
+
+uint32_t game_is_over()
+{
+    return play.state == STATE_GAME_OVER || play.state == STATE_ALL_DONE;
 }
 
 static int game_has_ended(uint32_t confirm)

@@ -62,7 +62,6 @@ struct ShellState {
     uint32_t paused;                         // 1 while play is paused
     uint8_t own_levels_mode;                 // 1 while the level table holds the player's own levels
     uint32_t music_on = 1;                   // 1 while the music is wanted
-    uint32_t start_button_prev;              // the controller's Start button at the previous poll
     int32_t high_score_slot = -1;            // the row the new score takes, -1 none
     char typed_name[NAME_BYTES];             // the name being typed in name entry
     HighScore high_scores[HIGH_SCORE_ROWS];  // best first

@@ -558,6 +558,9 @@ TEST(FailedSave, SaysWhichFileAndWhyAndKeepsTheOldFile)
     }
 }
 
+// A file that does not parse is reported on standard error with its name
+// and the reader's message; nothing else tells the level writer why E did
+// not start a game. A file that parses says nothing.
 TEST(OwnLevels, LoadOrFallBackToTheBuiltInSet)
 {
     char message[256];
@@ -567,13 +570,16 @@ TEST(OwnLevels, LoadOrFallBackToTheBuiltInSet)
         const char* what;
         const char* text;  // null: no file
         int result;
-        int count;  // -1: the built-in count
+        int count;          // -1: the built-in count
+        const char* error;  // after "Fejl i " and the file's path; null: nothing printed
     } cases[] = {
-        {"no file: the table is not touched", nullptr, 0, 3},
-        {"two levels", two_levels.c_str(), 1, 2},
+        {"no file: the table is not touched", nullptr, 0, 3, nullptr},
+        {"two levels", two_levels.c_str(), 1, 2, nullptr},
         {"second level lacks its door", "[bane 1]\nfelter\nT.............D\n..............K\n"
-                                        "[bane 2]\nfelter\nT..............\n..............K\n", 0, -1},
-        {"only comments", "# mine baner\n# kommer senere\n", 0, -1},
+                                        "[bane 2]\nfelter\nT..............\n..............K\n", 0, -1,
+         ": bane 2 mangler en dør (D)\n"},
+        {"a faulty line", "felter\n", 0, -1, ": linje 1: skriv [bane N] først\n"},
+        {"only comments", "# mine baner\n# kommer senere\n", 0, -1, nullptr},
     };
     for (const Case& c : cases) {
         Home h;
@@ -583,8 +589,11 @@ TEST(OwnLevels, LoadOrFallBackToTheBuiltInSet)
         ASSERT_EQ(parse_levels(three.c_str(), message, sizeof message), 3);
         if (c.text)
             write_text(h.data + "/mine-baner.baner", c.text);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(load_own_levels(), c.result) << c.what;
+        std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_EQ(level_count, c.count < 0 ? builtin_count : c.count) << c.what;
+        EXPECT_EQ(printed, c.error ? "Fejl i " + h.data + "/mine-baner.baner" + c.error : "") << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -69,7 +70,6 @@ protected:
         shell.music_on = 1;
         shell.high_score_slot = -1;
         shell.typed_name[0] = 0;
-        shell.start_button_prev = 0;
         set_language(LANGUAGE_ENGLISH);
         sound_reset();
         SDL_PumpEvents();
@@ -469,6 +469,66 @@ TEST_F(Loop, EscapeGivesUpPlay)
     EXPECT_EQ(shell.high_score_slot, -1);
 }
 
+// On the end screens Escape leaves play as Enter does, at once and also
+// while paused: a score that beats a row still gets its name. In every other
+// play state it gives the game up and the score is gone.
+TEST_F(Loop, EscapeOnTheEndScreensKeepsTheScore)
+{
+    struct Case {
+        const char* what;
+        uint32_t state;
+        bool paused;
+        int32_t score;
+        uint32_t mode;
+        int32_t slot;
+    } cases[] = {
+        {"game over", STATE_GAME_OVER, false, 50000, APP_NAME_ENTRY, 0},
+        {"all levels done", STATE_ALL_DONE, false, 19000, APP_NAME_ENTRY, 1},
+        {"all levels done, paused", STATE_ALL_DONE, true, 2500, APP_NAME_ENTRY, 9},
+        {"game over with a score that beats no row", STATE_GAME_OVER, false, 2000, APP_TITLE, -1},
+        {"level intro", STATE_INTRO, false, 50000, APP_TITLE, -1},
+        {"playing", STATE_PLAYING, false, 50000, APP_TITLE, -1},
+        {"dying", STATE_DYING, false, 50000, APP_TITLE, -1},
+        {"level done, paused", STATE_LEVEL_DONE, true, 50000, APP_TITLE, -1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        end_of_game(c.state, 3, c.score);
+        if (c.paused) {
+            tap(SDLK_p);
+            pass(0);
+        }
+        tap(SDLK_ESCAPE);
+        pass(0);  // at once, with no tick
+        EXPECT_EQ(shell.app_mode, c.mode) << c.what;
+        EXPECT_EQ(shell.high_score_slot, c.slot) << c.what;
+        EXPECT_EQ(shell.paused, 0u) << c.what;
+        EXPECT_EQ(loop.quit, 0u) << c.what;
+        if (c.mode == APP_NAME_ENTRY) {
+            type("Ib");
+            tap(SDLK_RETURN);
+            pass(1);
+            EXPECT_NE(read_text(shell.records_path).find(std::to_string(c.score) + " 1 Ib\n"), std::string::npos)
+                << c.what;
+        }
+    }
+
+    // A game on the own levels keeps no score: Escape on its end screen
+    // goes to the title with the built-in levels back.
+    SetUp();
+    write_text(shell.own_levels_path, two_levels);
+    tap(SDLK_e);
+    pass();
+    ASSERT_EQ(shell.own_levels_mode, 1);
+    play.state = STATE_ALL_DONE;
+    play.score = 99999;
+    tap(SDLK_ESCAPE);
+    pass(0);
+    EXPECT_EQ(shell.app_mode, (uint32_t)APP_TITLE);
+    EXPECT_EQ(shell.own_levels_mode, 0);
+    EXPECT_EQ(level_count, 24);
+}
+
 // P pauses play: no tick of play runs and a confirm is thrown away.
 TEST_F(Loop, PauseStopsPlay)
 {
@@ -664,7 +724,7 @@ TEST_F(Loop, OwnLevelsAndTheBuiltInLevelsAfterThem)
         tap(SDLK_e);
         pass();
         ASSERT_EQ(shell.own_levels_mode, 1);
-        play.state = STATE_GAME_OVER;
+        play.state = give_up ? STATE_PLAYING : STATE_GAME_OVER;
         play.score = 99999;
         tap(give_up ? SDLK_ESCAPE : SDLK_RETURN);
         pass();
@@ -818,6 +878,15 @@ struct VirtualPad {
         SDL_JoystickDetachVirtual(index);
     }
     void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down); }
+    // A press and release that both happen between two reads of the
+    // controller: only their events tell of them.
+    void tap(SDL_GameControllerButton b)
+    {
+        button(b, true);
+        SDL_JoystickUpdate();
+        button(b, false);
+        SDL_JoystickUpdate();
+    }
     void axis(SDL_GameControllerAxis a, int16_t value) { SDL_JoystickSetVirtualAxis(joystick, a, value); }
 };
 
@@ -898,21 +967,148 @@ TEST_F(Loop, ControllerStartConfirmsOnItsPressOnly)
 }
 
 // Only one controller is used: a second one plugged in is not opened, and
-// its buttons do nothing.
+// its buttons do nothing; pulling it out leaves the first one working.
 TEST_F(Loop, SecondControllerIsIgnored)
 {
     VirtualPad first;
     pass(0);
     SDL_GameController* open = loop.controller;
     ASSERT_NE(open, nullptr);
-    VirtualPad second;
+    std::optional<VirtualPad> second(std::in_place);
     pass(0);
     EXPECT_EQ(loop.controller, open);
-    second.button(SDL_CONTROLLER_BUTTON_A, true);
-    second.button(SDL_CONTROLLER_BUTTON_START, true);
+    second->button(SDL_CONTROLLER_BUTTON_A, true);
+    second->button(SDL_CONTROLLER_BUTTON_START, true);
+    second->tap(SDL_CONTROLLER_BUTTON_START);
     pass(1);
     EXPECT_EQ(loop.held, 0u);
     EXPECT_EQ(shell.app_mode, (uint32_t)APP_TITLE);
+
+    second.reset();
+    pass(0);
+    EXPECT_EQ(loop.controller, open);
+    first.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    pass(0);
+    EXPECT_EQ(loop.held, (uint32_t)INPUT_DOWN);
+}
+
+// A controller pulled out, even with buttons down, is let go: the one
+// plugged in next is opened and its buttons and Start work.
+TEST_F(Loop, ControllerPulledOutAndPluggedInAgain)
+{
+    std::optional<VirtualPad> first(std::in_place);
+    pass(0);
+    ASSERT_NE(loop.controller, nullptr);
+    first->button(SDL_CONTROLLER_BUTTON_START, true);
+    first->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    pass(1);
+    ASSERT_EQ(shell.app_mode, (uint32_t)APP_PLAYING);
+    ASSERT_EQ(loop.held, (uint32_t)INPUT_RIGHT);
+
+    first.reset();
+    pass(1);
+    EXPECT_EQ(loop.controller, nullptr) << "the pulled-out controller must be closed";
+    EXPECT_EQ(loop.held, 0u);
+    tap(SDLK_ESCAPE);
+    pass(1);
+    ASSERT_EQ(shell.app_mode, (uint32_t)APP_TITLE);
+
+    VirtualPad again;
+    pass(0);
+    ASSERT_NE(loop.controller, nullptr) << "the controller plugged in next is opened";
+    EXPECT_TRUE(SDL_GameControllerGetAttached(loop.controller));
+    again.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pass(0);
+    EXPECT_EQ(loop.held, (uint32_t)INPUT_LEFT);
+    again.tap(SDL_CONTROLLER_BUTTON_START);
+    pass(1);
+    EXPECT_EQ(shell.app_mode, (uint32_t)APP_PLAYING) << "Start on the new controller";
+}
+
+// A key or button pressed and let go between two reads reaches the next
+// tick, whatever it does: the hero steps, ducks, jumps, throws or makes ice.
+TEST_F(Loop, ShortTapsOfKeysAndButtonsReachATick)
+{
+    enum Effect { STEPS_RIGHT, STEPS_LEFT, DUCKS, JUMPS, THROWS, MAKES_ICE };
+    struct Case {
+        const char* what;
+        SDL_Keycode key;  // 0: the button instead
+        SDL_GameControllerButton button;
+        Effect effect;
+    } cases[] = {
+        {"Right", SDLK_RIGHT, SDL_CONTROLLER_BUTTON_INVALID, STEPS_RIGHT},
+        {"D", SDLK_d, SDL_CONTROLLER_BUTTON_INVALID, STEPS_RIGHT},
+        {"Left", SDLK_LEFT, SDL_CONTROLLER_BUTTON_INVALID, STEPS_LEFT},
+        {"A", SDLK_a, SDL_CONTROLLER_BUTTON_INVALID, STEPS_LEFT},
+        {"Down", SDLK_DOWN, SDL_CONTROLLER_BUTTON_INVALID, DUCKS},
+        {"S", SDLK_s, SDL_CONTROLLER_BUTTON_INVALID, DUCKS},
+        {"d-pad right", 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, STEPS_RIGHT},
+        {"d-pad left", 0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, STEPS_LEFT},
+        {"d-pad down", 0, SDL_CONTROLLER_BUTTON_DPAD_DOWN, DUCKS},
+        {"d-pad up", 0, SDL_CONTROLLER_BUTTON_DPAD_UP, JUMPS},
+        {"button B", 0, SDL_CONTROLLER_BUTTON_B, THROWS},
+        {"button Y", 0, SDL_CONTROLLER_BUTTON_Y, THROWS},
+        {"button A", 0, SDL_CONTROLLER_BUTTON_A, MAKES_ICE},
+        {"button X", 0, SDL_CONTROLLER_BUTTON_X, MAKES_ICE},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        char message[256];
+        ASSERT_EQ(parse_levels(walk_level, message, sizeof message), 1);
+        std::optional<VirtualPad> pad;
+        if (!c.key) {
+            pad.emplace();
+            pass(0);
+            ASSERT_NE(loop.controller, nullptr) << c.what;
+        }
+        start_game();
+        play.state = STATE_PLAYING;
+        play.tick = 0;
+        play.hero_x = 3 * CELL_SIZE;
+        play.snowballs_left = 3;
+        pass(5);
+        const float x = play.hero_x;
+        const int row = (int)((play.hero_y + 24.0f) / CELL_SIZE);
+        const int col = (int)((play.hero_x + 24.0f) / CELL_SIZE) + play.facing;
+        const uint8_t cell = play.cells[row][col];
+
+        if (c.key)
+            tap(c.key);
+        else
+            pad->tap(c.button);
+        pass(0);  // the tick may come in a later pass
+        pass(1);
+        switch (c.effect) {
+        case STEPS_RIGHT: EXPECT_GT(play.hero_x, x) << c.what; break;
+        case STEPS_LEFT: EXPECT_LT(play.hero_x, x) << c.what; break;
+        case DUCKS: EXPECT_EQ(play.crouching, 1u) << c.what; break;
+        case JUMPS: EXPECT_TRUE(play.jump_delay > 0 || play.hero_vy < 0.0f) << c.what; break;
+        case THROWS: EXPECT_EQ(play.snowballs_left, 2) << c.what; break;
+        case MAKES_ICE: EXPECT_NE(play.cells[row][col], cell) << c.what; break;
+        }
+        pass(1);
+        EXPECT_EQ(play.crouching, 0u) << c.what << ": a tap is one tick, not a hold";
+    }
+}
+
+// A second button of a bit that is held is no new press, as with keys.
+TEST_F(Loop, ASecondButtonOfAHeldBitIsNoNewPress)
+{
+    char message[256];
+    ASSERT_EQ(parse_levels(walk_level, message, sizeof message), 1);
+    VirtualPad pad;
+    pass(0);
+    start_game();
+    play.state = STATE_PLAYING;
+    play.snowballs_left = 3;
+    pass(5);
+    pad.button(SDL_CONTROLLER_BUTTON_B, true);
+    pass(1);
+    ASSERT_EQ(play.snowballs_left, 2);
+    pass(60);
+    pad.tap(SDL_CONTROLLER_BUTTON_Y);
+    pass(1);
+    EXPECT_EQ(play.snowballs_left, 2);
 }
 
 }  // namespace
