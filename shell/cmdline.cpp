@@ -1,6 +1,8 @@
 // The command line and the filling of the level table.
 #include "shell/shell.h"
+#include "shell/local.h"
 #include "levels/levels.h"
+#include "draw/utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,26 @@ int read_command_line(int argc, char** argv)
     return -1;
 }
 
+// A message box shows only whole UTF-8 text: one broken byte, say the first
+// byte of a letter in a level row, empties the whole box. Such bytes, and
+// control characters, are shown by their code instead.
+void message_box_text(char dst[MESSAGE_BOX_BYTES], const char* message)
+{
+    size_t n = 0;
+    for (const unsigned char* p = (const unsigned char*)message; *p && n + 5 <= MESSAGE_BOX_BYTES;) {
+        Utf8Char u = utf8_read(p);
+        if (u.length == 0 || !u.well_formed || u.code < 0x20 || u.code == 0x7F) {
+            n += (size_t)snprintf(dst + n, MESSAGE_BOX_BYTES - n, "\\x%02x", *p);
+            p++;
+            continue;
+        }
+        memcpy(dst + n, p, u.length);
+        n += u.length;
+        p += u.length;
+    }
+    dst[n] = 0;
+}
+
 // The headless test draws on chance (portals) from one fixed seed, so that
 // its pictures and result depend only on its arguments and script; 1 is
 // where the standard generator starts when it is never seeded.
@@ -72,7 +94,7 @@ int load_levels()
         file_text = read_file(options.levels_file);
         text = file_text;
         if (!text) {
-            fprintf(stderr, "Kan ikke læse %s\n", options.levels_file);
+            fprintf(stderr, "Kan ikke læse %s\n", shown_path(options.levels_file));
             return 1;
         }
     }
@@ -83,8 +105,11 @@ int load_levels()
         fprintf(stderr, "Fejl i banerne: %s\n", message);
         // Only the game has a player watching a screen; a box in a batch run
         // would wait for a click that never comes.
-        if (mode == MODE_GAME)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Frostova", message, nullptr);
+        if (mode == MODE_GAME) {
+            char shown[MESSAGE_BOX_BYTES];
+            message_box_text(shown, message);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Frostova", shown, nullptr);
+        }
         return 1;
     }
     int32_t n = options.start_level;

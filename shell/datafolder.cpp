@@ -5,8 +5,6 @@
 #include "shell/local.h"
 #include "draw/utf8.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +36,7 @@ void copy_clean_name(char* dst, const char* src)
     dst[n] = 0;
 }
 
-static void set_default_scores()
+void set_default_scores()
 {
     for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
         strcpy(shell.high_scores[i].name, DEFAULT_HIGH_SCORE_NAME);
@@ -81,9 +79,11 @@ void parse_high_scores(const char* text, size_t size)
 }
 
 // A temporary file of a save is left behind when the game is killed while
-// saving. One whose writer is gone, or that is older than any save could take,
-// is removed; a save still running in another game keeps its file.
-enum { STALE_TEMPORARY_SECONDS = 600 };
+// saving. Only names of the game's own writer are touched, and only when
+// they are older than any save could take, whatever wrote them: a save still
+// running in another game, in a container or on another machine sharing
+// this home, keeps its file. A process id says nothing across those.
+enum { STALE_TEMPORARY_SECONDS = 24 * 60 * 60 };
 
 static void remove_stale_temporaries(const char* folder)
 {
@@ -92,17 +92,15 @@ static void remove_stale_temporaries(const char* folder)
         return;
     const char* bases[] = {strrchr(shell.records_path, '/'), strrchr(shell.settings_path, '/')};
     while (dirent* e = readdir(d)) {
-        long owner = 0;
+        int ours = 0;
         for (const char* base : bases)
-            if (base && !owner)
-                owner = temporary_owner(e->d_name, base + 1);
+            ours = ours || (base && is_temporary_name(e->d_name, base + 1));
         char path[DATA_PATH_BYTES + 256];
         int n = snprintf(path, sizeof path, "%s/%s", folder, e->d_name);
         struct stat info;
-        if (owner <= 0 || n < 0 || n >= (int)sizeof path || lstat(path, &info) != 0 || !S_ISREG(info.st_mode))
+        if (!ours || n < 0 || n >= (int)sizeof path || lstat(path, &info) != 0 || !S_ISREG(info.st_mode))
             continue;
-        int writer_gone = owner > INT32_MAX || (kill((pid_t)owner, 0) != 0 && errno == ESRCH);
-        if (writer_gone || time(nullptr) - info.st_mtime > STALE_TEMPORARY_SECONDS)
+        if (time(nullptr) - info.st_mtime > STALE_TEMPORARY_SECONDS)
             unlink(path);
     }
     closedir(d);

@@ -9,6 +9,7 @@
 #include "draw/draw.h"
 #include "scene/scene.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,8 @@ enum {
 };
 // The sound test plays the first songs for this many seconds each.
 enum { SOUND_TEST_SONGS = 3, SOUND_TEST_SECONDS = 20 };
+// How the messages name the result line's output.
+static const char STANDARD_OUTPUT_NAME[] = "standardoutput";
 // Which output failed: a frame's picture, or one of these.
 enum { NO_FAILURE = -1, SOUND_OUTPUT = -2 };
 
@@ -76,8 +79,10 @@ static int32_t save_picture(SDL_Renderer* renderer, SDL_Surface* surface, const 
 {
     char path[OUT_PATH_BYTES];
     int n = output_name(path, sizeof path, out_dir, frame);
-    if (!renderer || n < 0 || n >= (int)sizeof path)
+    if (!renderer || n < 0 || n >= (int)sizeof path) {
+        errno = renderer ? ENAMETOOLONG : ENOMEM;
         return -1;
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     draw_game();
@@ -89,18 +94,20 @@ static int32_t write_sound(const char* out_dir, int32_t count)
 {
     char path[OUT_PATH_BYTES];
     int n = output_name(path, sizeof path, out_dir, SOUND_OUTPUT);
-    if (n < 0 || n >= (int)sizeof path)
+    if (n < 0 || n >= (int)sizeof path) {
+        errno = ENAMETOOLONG;
         return -1;
+    }
     return write_output(path, test_samples, (size_t)count * sizeof test_samples[0]);
 }
 
-static int report_failed_output(const char* out_dir, int32_t frame)
+static int report_failed_output(const char* out_dir, int32_t frame, int fault)
 {
     int n = output_name(nullptr, 0, out_dir, frame);
     char* path = n >= 0 ? (char*)malloc((size_t)n + 1) : nullptr;
     if (path)
         output_name(path, (size_t)n + 1, out_dir, frame);
-    int code = report_unwritable(path ? path : out_dir);
+    int code = report_unwritable(path ? path : out_dir, fault);
     free(path);
     return code;
 }
@@ -120,6 +127,7 @@ int run_headless_test(int32_t frames, const char* script, const char* out_dir, i
     // only fail again), but play goes on to give its result line.
     int32_t count = 0;
     int32_t failed = NO_FAILURE;
+    int fault = 0;
     if (level_count > 0) {
         new_game(start_level);
         for (int32_t f = 0; f < frames; f++) {
@@ -129,24 +137,35 @@ int run_headless_test(int32_t frames, const char* script, const char* out_dir, i
                 count += SAMPLES_PER_FRAME;
             }
             int snap = f < SCRIPT_FRAMES && script_snap[f];
-            if ((snap || f == frames - 1) && failed == NO_FAILURE && save_picture(renderer, surface, out_dir, f) != 0)
+            if ((snap || f == frames - 1) && failed == NO_FAILURE && save_picture(renderer, surface, out_dir, f) != 0) {
                 failed = f;
+                fault = errno;
+            }
         }
     }
-    if (failed == NO_FAILURE && write_sound(out_dir, count) != 0)
+    if (failed == NO_FAILURE && write_sound(out_dir, count) != 0) {
         failed = SOUND_OUTPUT;
+        fault = errno;
+    }
 
-    printf("tilstand %d, bane %d, point %d, liv %d\n", (int)play.state, (int)play.level + 1, (int)play.score,
-           (int)play.lives);
-    fflush(stdout);
-    return failed == NO_FAILURE ? 0 : report_failed_output(out_dir, failed);
+    // The result line is an output like the others: standard output closed
+    // or full fails the run.
+    int printed = printf("tilstand %d, bane %d, point %d, liv %d\n", (int)play.state, (int)play.level + 1,
+                         (int)play.score, (int)play.lives) >= 0;
+    int result_fault = printed ? 0 : errno;
+    if (fflush(stdout) != 0 && !result_fault)
+        result_fault = errno;
+    int code = failed == NO_FAILURE ? 0 : report_failed_output(out_dir, failed, fault);
+    if (result_fault)
+        code = report_unwritable(STANDARD_OUTPUT_NAME, result_fault);
+    return code;
 }
 
 int run_sound_test(const char* path)
 {
     int fd = open_output(path);
     if (fd < 0)
-        return report_unwritable(path);
+        return report_unwritable(path, errno);
     int ok = 1;
     for (int song = 0; ok && song < SOUND_TEST_SONGS; song++) {
         play_music(song);
@@ -155,5 +174,5 @@ int run_sound_test(const char* path)
             ok = write_all(fd, probe_block, sizeof probe_block) == 0;
         }
     }
-    return close_output(fd, path, ok) == 0 ? 0 : report_unwritable(path);
+    return close_output(fd, path, ok) == 0 ? 0 : report_unwritable(path, errno);
 }

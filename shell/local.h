@@ -1,10 +1,13 @@
 // Shared inside the shell only.
 #pragma once
 #include <SDL.h>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include "rules/rules.h"
 
+// Sets the ten default rows of the high-score table.
+void set_default_scores();
 // Copies at most 15 bytes of whole UTF-8 characters of a name, leaving out control characters and broken bytes.
 void copy_clean_name(char* dst, const char* src);
 
@@ -12,6 +15,8 @@ void copy_clean_name(char* dst, const char* src);
 enum { READ_LIMIT_BYTES = 64 << 20 };
 // The whole regular file as a new NUL-terminated buffer and its size; null when it is too big or cannot be read whole.
 char* read_whole_file(const char* path, size_t* size);
+// Failures below leave their reason in errno; a device or FIFO where a regular file belongs gives this one.
+enum { NOT_A_REGULAR_FILE = ENOTSUP };
 // Writes all size bytes of data to fd; 0, or -1 when they could not all be written.
 int32_t write_all(int fd, const void* data, size_t size);
 // Opens path as an emptied output, never through a link, never waiting, and only a regular file; the descriptor or -1.
@@ -22,13 +27,19 @@ int32_t close_output(int fd, const char* path, int32_t ok);
 enum { OUT_PATH_BYTES = 600 };
 // Writes size bytes of data as the whole of the output at path; 0, or -1 with no file left.
 int32_t write_output(const char* path, const void* data, size_t size);
-// Says on standard error that the output at path could not be written; the exit code that follows.
-int report_unwritable(const char* path);
+// Room for the text of a message box made from a level reader's message of 256 bytes, each byte shown as its code.
+enum { MESSAGE_BOX_BYTES = 256 * 4 + 1 };
+// Copies a message for a message box, each byte of no whole UTF-8 character and each control character as its code "\xHH".
+void message_box_text(char dst[MESSAGE_BOX_BYTES], const char* message);
+// A path as messages show it: an empty one as "" so that it can be seen.
+const char* shown_path(const char* path);
+// Says on standard error that the file at path could not be written, and why (an errno value); the exit code that follows.
+int report_unwritable(const char* path, int fault);
 enum { BMP_HEADER_ROOM = 1024 };
 // Writes a surface as a BMP picture to the output at path; 0, or -1 with no file left.
 int32_t write_picture(SDL_Surface* surface, const char* path);
-// The process id in one of write_file_safely's temporary names for the file named base; 0 for any other name.
-long temporary_owner(const char* name, const char* base);
+// Whether name is exactly one of write_file_safely's temporary names for the file named base.
+int is_temporary_name(const char* name, const char* base);
 // Copies the next piece of text from *at as fgets with piece_size bytes would read it; 0 at the end.
 int32_t next_piece(const char* text, size_t size, size_t* at, char* piece, int32_t piece_size);
 // Sets the headless test's script tables from the text of a script.

@@ -1,8 +1,9 @@
-// Program entry: the command line, the level table, then one of the modes.
+// Program entry: the process set-up, the command line, the level table, then one of the modes.
 #include "shell/shell.h"
 
 int main(int argc, char** argv)
 {
+    prepare_process();
     int code = read_command_line(argc, argv);
     if (code >= 0)
         return code;

@@ -10,6 +10,9 @@
 
 // ---- Command line and level loading ----
 
+// Makes a file-size limit fail writes instead of killing the game, and fills closed standard streams with an unwritable /dev/null.
+void prepare_process();
+
 // The values of the command line; a later occurrence of an option wins.
 struct Options {
     const char* levels_file;    // --baner FILE, null: the built-in level set

@@ -1,6 +1,7 @@
 // The title-picture mode: two frames of the title screen written as BMP
 // pictures without a window, the help panel at tick 31 and the high-score
 // panel at tick 451, both with the invitation showing.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,19 +29,20 @@ int run_title_pictures(const char* file)
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer)
-        return report_unwritable(file);
+        return report_unwritable(file, ENOMEM);
     load_textures(renderer);
     if (save_title(renderer, surface, HELP_TICK, file) != 0)
-        return report_unwritable(file);
+        return report_unwritable(file, errno);
     // A name too long for the second path is not cut short: the shortened
     // path could name the first picture or some other file.
     size_t size = strlen(file) + sizeof ".2.bmp";
     char* second = (char*)malloc(size);
     if (!second)
-        return report_unwritable(file);
+        return report_unwritable(file, ENOMEM);
     snprintf(second, size, "%s.2.bmp", file);
-    int ok = size <= OUT_PATH_BYTES && save_title(renderer, surface, HIGH_SCORES_TICK, second) == 0;
-    int code = ok ? 0 : report_unwritable(second);
+    int fault = size > OUT_PATH_BYTES ? ENAMETOOLONG
+                : save_title(renderer, surface, HIGH_SCORES_TICK, second) != 0 ? errno : 0;
+    int code = fault ? report_unwritable(second, fault) : 0;
     free(second);
     return code;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "run.h"
+#include "shell/local.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST(CommandLine, LevelFileFaultsEndEveryModeWithCodeOne)
         {"missing file, headless", {"--baner", "ingen.baner", "--test", "1"}, "Kan ikke læse ingen.baner\n"},
         {"missing file, game", {"--baner", "ingen.baner"}, "Kan ikke læse ingen.baner\n"},
         {"--baner takes the next word as its file", {"--baner", "--bane", "--test", "1"}, "Kan ikke læse --bane\n"},
+        {"empty file name shown", {"--baner", "", "--test", "1"}, "Kan ikke læse \"\"\n"},
         {"invalid file, headless", {"--baner", "fejl.baner", "--test", "1"},
          "Fejl i banerne: linje 1: skriv [bane N] først\n"},
     };
@@ -84,6 +86,37 @@ TEST(CommandLine, LevelFileFaultsEndEveryModeWithCodeOne)
         EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.what;
         EXPECT_FALSE(file_exists(t.path + "/lyd.raw")) << c.what;
     }
+}
+
+// A message box shows nothing at all of a text with a byte of no whole UTF-8
+// character in it: such bytes, and control characters, go in as their code.
+TEST(CommandLine, MessageBoxShowsBrokenBytesByTheirCode)
+{
+    struct Case {
+        const char* what;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"plain text as it is", "linje 3: ukendt tegn 'x'", "linje 3: ukendt tegn 'x'"},
+        {"first byte of a letter alone", "linje 3: ukendt tegn '\xc3'", "linje 3: ukendt tegn '\\xc3'"},
+        {"whole letters kept", "bane \xc3\xa6\xe2\x82\xac: '\x80'", "bane æ€: '\\x80'"},
+        {"control characters", "'\t' og '\x7f'", "'\\x09' og '\\x7f'"},
+        {"overlong form", "'\xc0\xaf'", "'\\xc0\\xaf'"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        char shown[MESSAGE_BOX_BYTES];
+        message_box_text(shown, c.message);
+        EXPECT_STREQ(shown, c.shown) << c.what;
+    }
+    // The longest message the level reader gives, all broken bytes, fits whole.
+    const std::string broken(255, '\xff');
+    char shown[MESSAGE_BOX_BYTES];
+    message_box_text(shown, broken.c_str());
+    std::string want;
+    for (int i = 0; i < 255; i++)
+        want += "\\xff";
+    EXPECT_EQ(std::string(shown), want);
 }
 
 }  // namespace

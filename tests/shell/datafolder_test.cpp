@@ -206,17 +206,32 @@ std::vector<std::string> strays(const std::string& folder, const std::vector<std
     return found;
 }
 
-// Runs body in a child process whose files may grow to at most limit bytes;
-// the child's exit code.
-int with_file_size_limit(rlim_t limit, const std::function<int()>& body)
+// Runs body in a child process, set up as the game sets itself up, whose
+// files may grow to at most limit bytes; the child's exit code, and with err
+// what it wrote to standard error.
+int with_file_size_limit(rlim_t limit, const std::function<int()>& body, std::string* err = nullptr)
 {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return -1;
     pid_t pid = fork();
     if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        dup2(pipe_ends[1], STDERR_FILENO);
+        close(pipe_ends[0]);
+        close(pipe_ends[1]);
+        prepare_process();
         rlimit r = {limit, limit};
         setrlimit(RLIMIT_FSIZE, &r);
         _exit(body());
     }
+    close(pipe_ends[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, (size_t)n);
+    close(pipe_ends[0]);
+    if (err)
+        *err = text;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -248,48 +263,95 @@ TEST(SafeWrite, ReplacesTheFileOnlyWhenTheNewOneIsWhole)
     EXPECT_EQ(write_file_safely((t.path + "/missing/file").c_str(), "x", 1), -1);
 }
 
-// Temporary files of the game's own naming that a killed save left behind go
-// at the next start: those whose writer is gone, and those too old to be a
-// save still running. Every other file stays.
-TEST(SafeWrite, StaleTemporaryFilesAreRemovedAtStart)
+// Sets a file's times to seconds ago.
+void age(const std::string& path, long seconds)
+{
+    timeval then[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    ASSERT_EQ(utimes(path.c_str(), then), 0) << path;
+}
+
+const long HOUR = 3600;
+
+// Temporary files that a killed save left behind go at the next start, but
+// only names exactly of the game's own writer, and only once they are far
+// older than a save takes: a young one may be a save still running in a game
+// this one cannot see (another container, another machine). Every other
+// file stays, however much it looks like a temporary one.
+TEST(SafeWrite, OnlyOldTemporaryFilesOfTheGamesOwnNamingAreRemovedAtStart)
 {
     Home h;
-    const std::string alive = std::to_string(getpid());
+    const std::string digits = "0123456789abcdef";
     struct Case {
         std::string name;
-        bool old;      // last changed an hour ago
+        long age;  // seconds since it was last changed
         bool removed;
     } cases[] = {
-        {"rekorder.txt.999999999-0-0123abcd.tmp", false, true},
-        {"indstillinger.txt.999999999-7-deadbeef.tmp", false, true},
-        {"rekorder.txt." + alive + "-0-0123abcd.tmp", false, false},
-        {"rekorder.txt." + alive + "-1-0123abcd.tmp", true, true},
-        {"rekorder.txt", true, false},
-        {"rekorder.txt.tmp", true, false},
-        {"rekorder.txt.999999999-0-0123abcd.tmp.gem", true, false},
-        {"rekorder.txt.999999999-0-0123ABCD.tmp", true, false},
-        {"rekorder.txt.-5-0-0123abcd.tmp", true, false},
-        {"mine-baner.baner.999999999-0-0123abcd.tmp", true, false},
-        {"andet.txt.999999999-0-0123abcd.tmp", true, false},
+        {"rekorder.txt.frostova-tmp-" + digits, 25 * HOUR, true},
+        {"indstillinger.txt.frostova-tmp-" + digits, 25 * HOUR, true},
+        {"rekorder.txt.frostova-tmp-aaaaaaaaaaaaaaaa", 0, false},
+        {"indstillinger.txt.frostova-tmp-fedcba9876543210", 23 * HOUR, false},
+        {"rekorder.txt.2024-01-15.tmp", 25 * HOUR, false},
+        {"rekorder.txt.999999999-0-0123abcd.tmp", 25 * HOUR, false},
+        {"rekorder.txt.frostova-tmp-0123456789ABCDEF", 25 * HOUR, false},
+        {"rekorder.txt.frostova-tmp-" + digits.substr(1), 25 * HOUR, false},
+        {"rekorder.txt.frostova-tmp-" + digits + "0", 25 * HOUR, false},
+        {"rekorder.txt.frostova-tmp-" + digits + ".gem", 25 * HOUR, false},
+        {"rekorder.txt.frostova-tmp-0123456789abcdeg", 25 * HOUR, false},
+        {"mine-baner.baner.frostova-tmp-" + digits, 25 * HOUR, false},
+        {"andet.txt.frostova-tmp-" + digits, 25 * HOUR, false},
+        {"rekorder.txt", 25 * HOUR, false},
+        {"rekorder.txt.lock", 25 * HOUR, false},
     };
     for (const Case& c : cases) {
         const std::string path = h.data + "/" + c.name;
         write_text(path, "x\n");
-        if (c.old) {
-            timeval hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-            ASSERT_EQ(utimes(path.c_str(), hour_ago), 0);
-        }
+        age(path, c.age);
     }
     // Only regular files are removed: not a folder, nor a link, of that name.
-    mkdir((h.data + "/rekorder.txt.999999998-0-0123abcd.tmp").c_str(), 0755);
-    ASSERT_EQ(symlink("rekorder.txt", (h.data + "/rekorder.txt.999999997-0-0123abcd.tmp").c_str()), 0);
+    const std::string folder = h.data + "/rekorder.txt.frostova-tmp-1111111111111111";
+    const std::string link = h.data + "/rekorder.txt.frostova-tmp-2222222222222222";
+    mkdir(folder.c_str(), 0755);
+    ASSERT_EQ(symlink("rekorder.txt", link.c_str()), 0);
+    age(folder, 25 * HOUR);
+    ASSERT_EQ(lutimes(link.c_str(), nullptr), 0);
 
     init_data_folder();
     for (const Case& c : cases)
-        EXPECT_EQ(file_exists(h.data + "/" + c.name), !c.removed) << c.name;
-    EXPECT_TRUE(file_exists(h.data + "/rekorder.txt.999999998-0-0123abcd.tmp"));
+        EXPECT_EQ(file_exists(h.data + "/" + c.name), !c.removed) << c.name << ", " << c.age / HOUR << " hours old";
+    EXPECT_TRUE(file_exists(folder));
     struct stat st;
-    EXPECT_EQ(lstat((h.data + "/rekorder.txt.999999997-0-0123abcd.tmp").c_str(), &st), 0);
+    EXPECT_EQ(lstat(link.c_str(), &st), 0);
+}
+
+// A save killed in the middle of its write (here by the file-size limit's
+// own signal) leaves its temporary file; that file is what the clean-up
+// takes once it is old, and not before.
+TEST(SafeWrite, TemporaryFileOfAKilledSaveGoesOnceOld)
+{
+    Home h;
+    write_text(h.data + "/rekorder.txt", "5 1 Gammel\n");
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit r = {100, 100};
+        setrlimit(RLIMIT_FSIZE, &r);
+        const std::string big(4096, 'b');
+        write_file_safely(shell.records_path, big.data(), (int32_t)big.size());
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<std::string> left = strays(h.data, {"rekorder.txt"});
+    ASSERT_EQ(left.size(), 1u);
+    const std::string temp = h.data + "/" + left[0];
+
+    init_data_folder();
+    EXPECT_TRUE(file_exists(temp)) << "a young one stays";
+    age(temp, 25 * HOUR);
+    init_data_folder();
+    EXPECT_FALSE(file_exists(temp)) << left[0];
+    EXPECT_EQ(read_text(h.data + "/rekorder.txt"), "5 1 Gammel\n");
 }
 
 // A link planted where a fixed temporary name would be is never followed.
@@ -392,22 +454,108 @@ TEST(NameEntry, InsertsTheRowAndWritesTheFile)
     }
 }
 
-TEST(NameEntry, UnwritableFileKeepsTheRowInMemory)
+// Two games sharing one data folder, each started with the default table,
+// finish name entry in a loop at the same time, with scores in a shuffled
+// order so that rows of the ten best come at every stage of the loop. Every
+// row that belongs in the ten best of all rows saved is in the file at the
+// end: no game wrote over a row the other had saved.
+TEST(NameEntry, TwoGamesSavingAtOnceKeepEveryRowOfTheTenBest)
 {
     Home h;
-    write_text(h.data + "/rekorder.txt", "5 1 Gammel\n");
-    int code = with_file_size_limit(0, [] {
-        shell.high_score_slot = 0;
-        strcpy(shell.typed_name, "Ny");
-        play.score = 50000;
-        play.level = 0;
-        finish_name_entry();
-        HighScore& row = shell.high_scores[0];
-        return strcmp(row.name, "Ny") == 0 && row.score == 50000 && row.level == 1 ? 7 : 1;
-    });
-    EXPECT_EQ(code, 7);
-    EXPECT_EQ(read_text(h.data + "/rekorder.txt"), "5 1 Gammel\n");
-    EXPECT_EQ(strays(h.data, {"rekorder.txt"}), std::vector<std::string>{});
+    const int saves = 150, games = 2;
+    // Distinct scores above every default row; the shuffle is a permutation because 7919 is prime to 150.
+    auto score_of = [&](int game, int i) { return 30000 + (i * 7919 % saves) * games + game; };
+    auto name_of = [](int game, int i) { return std::string(1, (char)('A' + game)) + std::to_string(i); };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t pids[games];
+    for (int g = 0; g < games; g++) {
+        pids[g] = fork();
+        if (pids[g] == 0) {
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0)
+                _exit(2);
+            for (int i = 0; i < saves; i++) {
+                play.score = score_of(g, i);
+                play.level = g;
+                // As the end of play does: a name is asked for when the score beats a row this game knows.
+                shell.high_score_slot = -1;
+                for (int r = HIGH_SCORE_ROWS - 1; r >= 0; r--)
+                    if (shell.high_scores[r].score < play.score)
+                        shell.high_score_slot = r;
+                if (shell.high_score_slot < 0)
+                    continue;
+                strcpy(shell.typed_name, name_of(g, i).c_str());
+                finish_name_entry();
+            }
+            _exit(0);
+        }
+    }
+    close(start[0]);
+    close(start[1]);
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    std::vector<Row> all;
+    for (int g = 0; g < games; g++)
+        for (int i = 0; i < saves; i++)
+            all.push_back({name_of(g, i), score_of(g, i), g + 1});
+    std::sort(all.begin(), all.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+    all.resize(HIGH_SCORE_ROWS);
+    init_data_folder();
+    EXPECT_EQ(table_rows(), all);
+}
+
+// A save that fails (a full disk, a folder gone) says on standard error
+// which file and why, and leaves the old file as it was; the table in
+// memory keeps the new row for the title to show.
+TEST(FailedSave, SaysWhichFileAndWhyAndKeepsTheOldFile)
+{
+    struct Case {
+        const char* what;
+        bool scores;     // the high scores, else the settings
+        bool gone;       // the data folder is gone, else no byte can be written
+        const char* why;
+    } cases[] = {
+        {"high scores on a full disk", true, false, "File too large"},
+        {"settings on a full disk", false, false, "File too large"},
+        {"high scores, folder gone", true, true, "No such file or directory"},
+        {"settings, folder gone", false, true, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        Home h;
+        write_text(h.data + "/rekorder.txt", "5 1 Gammel\n");
+        write_text(h.data + "/indstillinger.txt", "sprog da\n");
+        char* path = c.scores ? shell.records_path : shell.settings_path;
+        if (c.gone)
+            snprintf(path, DATA_PATH_BYTES, "%s/gone/%s", h.data.c_str(), c.scores ? "rekorder.txt" : "indstillinger.txt");
+        const std::string file = path;
+        std::string err;
+        int code = with_file_size_limit(0, [&] {
+            if (!c.scores) {
+                set_language(3);
+                save_settings();
+                return 7;
+            }
+            shell.high_score_slot = 0;
+            strcpy(shell.typed_name, "Ny");
+            play.score = 50000;
+            play.level = 0;
+            finish_name_entry();
+            HighScore& row = shell.high_scores[0];
+            return strcmp(row.name, "Ny") == 0 && row.score == 50000 && row.level == 1 ? 7 : 1;
+        }, &err);
+        EXPECT_EQ(code, 7) << c.what;
+        EXPECT_EQ(err, "Kan ikke skrive " + file + ": " + c.why + "\n") << c.what;
+        EXPECT_EQ(read_text(h.data + "/rekorder.txt"), "5 1 Gammel\n") << c.what;
+        EXPECT_EQ(read_text(h.data + "/indstillinger.txt"), "sprog da\n") << c.what;
+        EXPECT_EQ(strays(h.data, {"rekorder.txt", "indstillinger.txt", "rekorder.txt.lock"}),
+                  std::vector<std::string>{}) << c.what;
+    }
 }
 
 // A file that does not parse is reported on standard error with its name

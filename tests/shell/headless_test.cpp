@@ -136,7 +136,7 @@ TEST(HeadlessTest, OutputPathsThatDoNotFitAreNotUsed)
     Outcome r = run_game(t.path, {"--baner", "walk.baner", "--test", "1", "--ud", dir});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "tilstand 0, bane 1, point 0, liv 3\n");
-    EXPECT_EQ(r.err, "Kan ikke skrive " + dir + "/f00000.bmp\n");
+    EXPECT_EQ(r.err, "Kan ikke skrive " + dir + "/f00000.bmp: File name too long\n");
     EXPECT_FALSE(file_exists(t.path + "/cut"));
 }
 

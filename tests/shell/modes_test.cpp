@@ -31,7 +31,7 @@ TEST(SoundTest, UnwritableFileIsReported)
     const std::string path = t.path + "/no-such-folder/x.raw";
     Outcome r = run_game(t.path, {}, {"OLPI_LYDPROEVE=" + path});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Kan ikke skrive " + path + "\n");
+    EXPECT_EQ(r.err, "Kan ikke skrive " + path + ": No such file or directory\n");
     EXPECT_FALSE(file_exists(t.path + "/no-such-folder"));
 }
 
@@ -76,7 +76,7 @@ TEST(Modes, EmptySoundVariableStillChoosesTheSoundTest)
     Outcome r = run_game(t.path, {}, {"OLPI_LYDPROEVE="});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Kan ikke skrive \n");
+    EXPECT_EQ(r.err, "Kan ikke skrive \"\": No such file or directory\n");
 }
 
 TEST(Game, StartsAndEndsThroughTheDummyDrivers)

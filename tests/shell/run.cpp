@@ -53,8 +53,9 @@ static Outcome run_command(const std::string& prefix, const std::string& dir, co
         }
     }
     set = (video ? " SDL_VIDEODRIVER=dummy" : "") + std::string(" SDL_AUDIODRIVER=dummy") + set;
-    // A size limit must fail the write, not kill the program with SIGXFSZ.
-    std::string command = "trap '' XFSZ; cd " + quoted(dir) + " && env" + unset + (home ? " HOME=" + quoted(dir) : "") + set;
+    // The signal of a file-size limit keeps its default action here: the
+    // game itself must make it fail the write instead of killing the run.
+    std::string command = "cd " + quoted(dir) + " && env" + unset + (home ? " HOME=" + quoted(dir) : "") + set;
     command += " " + prefix + quoted(FROSTOVA_BIN);
     for (const std::string& a : args)
         command += " " + quoted(a);

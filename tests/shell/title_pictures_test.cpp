@@ -95,7 +95,7 @@ TEST(TitlePictures, UnwritablePictureIsReported)
     Outcome r = run_game(t.path, {"--titelbillede", path});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Kan ikke skrive " + path + "\n");
+    EXPECT_EQ(r.err, "Kan ikke skrive " + path + ": No such file or directory\n");
     EXPECT_FALSE(file_exists(t.path + "/no-such-folder"));
 }
 
@@ -120,7 +120,7 @@ TEST(TitlePictures, SecondNameThatDoesNotFitIsReported)
     EXPECT_EQ(run_game(t.path, {"--titelbillede", fits}).code, 0);
     Outcome r = run_game(t.path, {"--titelbillede", too_long});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Kan ikke skrive " + too_long + ".2.bmp\n");
+    EXPECT_EQ(r.err, "Kan ikke skrive " + too_long + ".2.bmp: File name too long\n");
     EXPECT_TRUE(file_exists(fits + ".2.bmp"));
     EXPECT_FALSE(file_exists(too_long + ".2.bmp"));
     // The first picture is the help panel, whole and not overwritten.
