@@ -162,6 +162,8 @@ void draw_logo(int32_t x, int32_t y);
 void forget_layer_copies();
 // Fills a rectangle with colour 0xAABBGGRR, blended by its alpha.
 void fill_rect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+// Modulates every later copy of texture by colour 0xAABBGGRR: its red, green, blue and alpha.
+void tint_texture(SDL_Texture* texture, uint32_t colour);
 
 // ---- Glyph fonts and glyph text ----
 

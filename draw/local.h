@@ -2,6 +2,8 @@
 #pragma once
 #include "draw/draw.h"
 
+// A colour 0xAABBGGRR as SDL gives it.
+SDL_Color sdl_colour(uint32_t colour);
 // The texture of built-in picture n; null, with the log line, when it does not decode.
 SDL_Texture* picture_texture(int picture);
 // Keeps the renderer and makes the textures of the sprite sheet, the frames, the bars and the band, which every screen draws.
