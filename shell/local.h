@@ -8,6 +8,10 @@
 
 // Sets the ten default rows of the high-score table.
 void set_default_scores();
+// The high-score row a score takes: the first, from the top, whose score is lower; -1 when none is.
+int row_for_score(int32_t score);
+// Copies the well-formed UTF-8 characters of src that keep accepts into dst, terminated within room bytes; the first that does not fit ends the copy. The bytes copied.
+size_t copy_kept_characters(char* dst, size_t room, const char* src, bool (*keep)(int32_t code));
 // Copies at most 15 bytes of whole UTF-8 characters of a name, leaving out control characters and broken bytes.
 void copy_clean_name(char* dst, const char* src);
 
