@@ -1,6 +1,6 @@
 // The language table, the current language and the choice of language at
 // start-up from a code, the desktop's preferred locales or the environment.
-#include "text/text.h"
+#include "text/local.h"
 #include "draw/draw.h"
 #include "data/lang/text_pictures.h"
 
