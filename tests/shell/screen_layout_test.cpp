@@ -41,27 +41,41 @@ struct Art {
     std::vector<uint8_t> alpha;
 };
 
+// A picture's RGBA pixels, with its size in art; empty when it does not decode.
+std::vector<uint8_t> pixels_of(const unsigned char* bytes, int length, Art* art)
+{
+    int channels = 0;
+    unsigned char* rgba = stbi_load_from_memory(bytes, length, &art->w, &art->h, &channels, 4);
+    if (!rgba)
+        return {};
+    std::vector<uint8_t> pixels(rgba, rgba + (size_t)art->w * art->h * 4);
+    stbi_image_free(rgba);
+    return pixels;
+}
+
 Art decode(const unsigned char* bytes, int length)
 {
     Art art;
-    int channels = 0;
-    unsigned char* rgba = stbi_load_from_memory(bytes, length, &art.w, &art.h, &channels, 4);
-    if (!rgba)
-        return art;
-    art.alpha.resize((size_t)art.w * art.h);
+    const std::vector<uint8_t> rgba = pixels_of(bytes, length, &art);
+    art.alpha.resize(rgba.size() / 4);
     for (size_t i = 0; i < art.alpha.size(); i++)
         art.alpha[i] = rgba[4 * i + 3];
-    stbi_image_free(rgba);
     return art;
+}
+
+// What make finds in built-in picture n, worked out once.
+const Art& from_picture(std::map<int, Art>& known, int n, Art (*make)(const unsigned char*, int))
+{
+    auto it = known.find(n);
+    if (it == known.end())
+        it = known.emplace(n, make(builtin_pictures[n].bytes, builtin_pictures[n].length)).first;
+    return it->second;
 }
 
 const Art& picture(int n)
 {
     static std::map<int, Art> decoded;
-    auto it = decoded.find(n);
-    if (it == decoded.end())
-        it = decoded.emplace(n, decode(builtin_pictures[n].bytes, builtin_pictures[n].length)).first;
-    return it->second;
+    return from_picture(decoded, n, decode);
 }
 
 // A step between neighbouring pixels this large in any colour channel is an
@@ -76,10 +90,9 @@ const int EDGE_REACH = 1;
 Art lines_of(const unsigned char* bytes, int length)
 {
     Art lines;
-    int channels = 0;
-    unsigned char* rgba = stbi_load_from_memory(bytes, length, &lines.w, &lines.h, &channels, 4);
-    if (!rgba)
-        return lines;
+    const std::vector<uint8_t> rgba = pixels_of(bytes, length, &lines);
+    if (rgba.empty())
+        return Art{};
     const int w = lines.w, h = lines.h;
     auto step = [&](int a, int b) {
         int most = 0;
@@ -96,7 +109,6 @@ Art lines_of(const unsigned char* bytes, int length)
             if (y + 1 < h && step(i, i + w))
                 edge[i] = edge[i + w] = 1;
         }
-    stbi_image_free(rgba);
     lines.alpha.assign((size_t)w * h, 0);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
@@ -112,10 +124,7 @@ Art lines_of(const unsigned char* bytes, int length)
 const Art& lines_of_picture(int n)
 {
     static std::map<int, Art> found;
-    auto it = found.find(n);
-    if (it == found.end())
-        it = found.emplace(n, lines_of(builtin_pictures[n].bytes, builtin_pictures[n].length)).first;
-    return it->second;
+    return from_picture(found, n, lines_of);
 }
 
 // The smallest rectangle of source holding all its ink; w 0 when it has none.
