@@ -120,7 +120,7 @@ void corner(cairo_t* cr, double cx, double cy, double half)
     cairo_rectangle(cr, cx - 24, cy - half, 48, 2 * half);
     linear(cr, cx - 24, cy - half, cx + 24, cy + half, lighter(MOULDING, 0.1), NAVY);
     star(cr, cx, cy, half * 0.85, half * 0.4, 8, 0);
-    fill_lit(cr, GOLD, cx - half, cy - half, cx + half, cy + half, THIN);
+    fill_lit(cr, GOLD, cx - half, cy - half, cx + half, cy + half, THIN * 0.5);
     ellipse(cr, cx, cy, half * 0.3, half * 0.3);
     fill_flat(cr, RED, 1.5);
 }
