@@ -126,13 +126,16 @@ int32_t draw_message_v(int32_t id, int32_t x, int32_t y, int32_t big, int32_t al
 // draw_message_v with the arguments given in braces, fitted to max_width.
 int32_t draw_message_fit(int32_t id, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour, int32_t max_width,
                          std::initializer_list<const char*> args = {});
-// draw_message_v with the arguments given in braces, fitted to the screen's 736.
+// draw_message_v with the arguments given in braces, fitted between the side frames (716).
 int32_t draw_message(int32_t id, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
                      std::initializer_list<const char*> args = {});
 // Draws a level or world name: a message reference as that message, anything else in the glyph font.
 void draw_name(const char* name, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour);
 // draw_name shrunk to max_width when wider, the glyph text as a message would be.
 void draw_name_fit(const char* name, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
+                   int32_t max_width);
+// Draws plain text in the glyph font, never as a message reference, shrunk to max_width as draw_name_fit shrinks it.
+void draw_text_fit(const char* text, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
                    int32_t max_width);
 // Lays message id out into at most 16 items; their count, with the total width and the picture scale.
 int32_t layout_message(int32_t id, int32_t big, const char* const* args, int32_t arg_count, LayoutItem items[LAYOUT_ITEMS],
