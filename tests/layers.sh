@@ -56,7 +56,7 @@ for folder in levels sound rules draw text scene shell; do
         done
         if [ $folder = rules ]; then
             code=$(sed 's|//.*||' "$file")
-            echo "$code" | grep -nE '#[[:space:]]*include[[:space:]]*<(SDL|ctime|time\.h|chrono|cstdio|stdio\.h|fstream|filesystem|fcntl\.h|unistd\.h|sys/)' |
+            echo "$code" | grep -nE '#[[:space:]]*include[[:space:]]*[<"](SDL|ctime|time\.h|chrono|cstdio|stdio\.h|fstream|filesystem|fcntl\.h|unistd\.h|sys/)' |
                 while read -r line; do echo "$name:$line"; done | grep . && found=1
             echo "$code" | grep -nE '\b(time|clock|clock_gettime|gettimeofday|srand|random|fopen|freopen|fclose|fread|fwrite|fgets|fputs|fprintf|fscanf|fseek|ftell|open|close|read|write|opendir|getenv|SDL_[A-Za-z]+)[[:space:]]*\(' |
                 while read -r line; do echo "$name:$line"; done | grep . && found=1

@@ -61,6 +61,7 @@ scene/scene.cpp|#include "shell/shell.h"|shell/
 scene/scene.cpp|  #  include "sound/sound.h"|sound/
 rules/portals.cpp|#include <SDL.h>|SDL
 rules/local.h|#include <SDL_timer.h>|SDL_timer
+rules/portals.cpp|#include "SDL.h"|SDL
 rules/portals.cpp|#include <ctime>|ctime
 rules/portals.cpp|#include <cstdio>|cstdio
 rules/portals.cpp|    play.tick = SDL_GetTicks();|SDL_GetTicks
