@@ -15,15 +15,17 @@ SOAK_TICKS   ?= 1000000
 .PHONY: run build test bench assets pictures deps test-deps rebaseline clean fuzz-build fuzz soak tools-build
 
 # What building and running the game needs, and what only the tests, the
-# benchmarks and the fuzz targets need beside it.
+# benchmarks and the fuzz targets need beside it; the runtime of whichever
+# clang that installs comes after it.
 GAME_PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libstb-dev
-TEST_PACKAGES := clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+TEST_PACKAGES := clang libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
 
 deps:
 	@scripts/install-deps $(GAME_PACKAGES)
 
 test-deps:
 	@scripts/install-deps $(GAME_PACKAGES) $(TEST_PACKAGES)
+	@scripts/install-clang-runtime
 
 build: deps
 	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -223,7 +223,7 @@ enum {
     DRAWN_LOGO,   // the title logo
     DRAWN_BAND,   // a band panel
     DRAWN_FILL,   // a filled rectangle
-    DRAWN_BAR,    // the bottom frame or one of the bars
+    DRAWN_BAR,    // the bottom frame or one of the bars; what: its picture
 };
 struct DrawnBox {
     int32_t kind;

@@ -151,15 +151,15 @@ void draw_side_frames()
                SDL_FLIP_HORIZONTAL);
     draw_layer(LAYER_BOTTOM_FRAME, textures.bottom_frame, 0, BOTTOM_FRAME_Y, SCREEN_WIDTH, BOTTOM_FRAME_HEIGHT,
                SDL_FLIP_NONE);
-    note_drawn(DRAWN_BAR, 0, float_rect(0, BOTTOM_FRAME_Y, SCREEN_WIDTH, BOTTOM_FRAME_HEIGHT));
+    note_drawn(DRAWN_BAR, PICTURE_BOTTOM_FRAME, float_rect(0, BOTTOM_FRAME_Y, SCREEN_WIDTH, BOTTOM_FRAME_HEIGHT));
 }
 
 void draw_bars()
 {
     draw_layer(LAYER_TOP_BAR, textures.top_bar, 0, 0, SCREEN_WIDTH, TOP_BAR_HEIGHT, SDL_FLIP_NONE);
     draw_layer(LAYER_BOTTOM_BAR, textures.bottom_bar, 0, BOTTOM_BAR_Y, SCREEN_WIDTH, BOTTOM_BAR_HEIGHT, SDL_FLIP_NONE);
-    note_drawn(DRAWN_BAR, 0, float_rect(0, 0, SCREEN_WIDTH, TOP_BAR_HEIGHT));
-    note_drawn(DRAWN_BAR, 0, float_rect(0, BOTTOM_BAR_Y, SCREEN_WIDTH, BOTTOM_BAR_HEIGHT));
+    note_drawn(DRAWN_BAR, PICTURE_TOP_BAR, float_rect(0, 0, SCREEN_WIDTH, TOP_BAR_HEIGHT));
+    note_drawn(DRAWN_BAR, PICTURE_BOTTOM_BAR, float_rect(0, BOTTOM_BAR_Y, SCREEN_WIDTH, BOTTOM_BAR_HEIGHT));
 }
 
 void draw_band(int32_t y, int32_t h)

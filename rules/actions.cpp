@@ -14,8 +14,8 @@ static int enemy_in_cell(int row, int col)
     for (const Enemy& e : play.enemies) {
         if (!e.active)
             continue;
-        if (e.x + 40.0f > left && e.x + 8.0f < left + CELL_SIZE
-            && e.y + 44.0f > top && e.y + 6.0f < top + CELL_SIZE)
+        if (e.x + ENEMY_BODY.right > left && e.x + ENEMY_BODY.left < left + CELL_SIZE
+            && e.y + ENEMY_BODY.bottom > top && e.y + ENEMY_BODY.top < top + CELL_SIZE)
             return 1;
     }
     return 0;
@@ -44,11 +44,20 @@ static void make_block(int row, int col)
     play_effect(EFFECT_MAKE_ICE);
 }
 
+void break_ice(int row, int col)
+{
+    play.cells[row][col] = CELL_EMPTY;
+    play.cracks[row][col] = 0;
+    play.items[row][col] &= (uint8_t)~ITEM_HIDDEN;
+    spawn_particle(PARTICLE_SHARDS, CELL_SIZE * (float)col, CELL_SIZE * (float)row);
+    play_effect(EFFECT_SHATTER);
+}
+
 static void action_key()
 {
     play.action_cooldown = ACTION_COOLDOWN;
-    int col = (int)((play.hero_x + 24.0f) / CELL_SIZE) + play.facing;
-    int row = (int)((play.hero_y + 24.0f) / CELL_SIZE) + (int)play.crouching;
+    int col = (int)((play.hero_x + HALF_CELL) / CELL_SIZE) + play.facing;
+    int row = (int)((play.hero_y + HALF_CELL) / CELL_SIZE) + (int)play.crouching;
     if (!cell_in_grid(row, col)) {
         play_effect(EFFECT_BUMP);
         return;
@@ -59,11 +68,7 @@ static void action_key()
         make_block(row, col);
         break;
     case CELL_ICE:
-        play.cells[row][col] = CELL_EMPTY;
-        play.cracks[row][col] = 0;
-        play.items[row][col] &= (uint8_t)~ITEM_HIDDEN;
-        spawn_particle(PARTICLE_SHARDS, left, top);
-        play_effect(EFFECT_SHATTER);
+        break_ice(row, col);
         break;
     default:
         play_effect(EFFECT_BUMP);
@@ -78,7 +83,7 @@ static void throw_snowball()
         if (s.active)
             continue;
         s.active = 1;
-        s.x = play.facing > 0 ? play.hero_x + 24.0f : play.hero_x;
+        s.x = play.facing > 0 ? play.hero_x + HALF_CELL : play.hero_x;
         s.y = play.hero_y + 6.0f;
         s.vx = SNOWBALL_SPEED * (float)play.facing;
         s.age = 0;

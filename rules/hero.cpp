@@ -11,8 +11,6 @@ static const float SLIP_DECEL = 0.022f;
 static const float GLIDE = 0.985f;
 static const float REST_SPEED = 0.02f;
 static const float JUMP_SPEED = -5.75f;
-static const float GRAVITY = 0.28f;
-static const float MAX_FALL = 6.0f;
 static const float BUMP_SPEED = 0.5f;
 static const float CORNER_MARGIN = 12.0f;
 // The number of head bumps that break an ice block; the ones before only crack it.
@@ -137,7 +135,7 @@ static void jump(const InputFrame& input)
 static void head_bump(int r, int c0, int c1)
 {
     float x = play.hero_x;
-    int cc = (int)floorf((x + CELL_SIZE / 2.0f) / CELL_SIZE);
+    int cc = (int)floorf((x + HALF_CELL) / CELL_SIZE);
     int col;
     if (cell_in_grid(r, cc) && play.cells[r][cc] != CELL_EMPTY)
         col = cc;
@@ -154,11 +152,7 @@ static void head_bump(int r, int c0, int c1)
             play_effect(EFFECT_CRACK);
             spawn_particle(PARTICLE_PUFF, CELL_SIZE * (float)col, CELL_SIZE * (float)r + 20.0f);
         } else {
-            play.cells[r][col] = CELL_EMPTY;
-            play.cracks[r][col] = 0;
-            play.items[r][col] &= (uint8_t)~ITEM_HIDDEN;
-            spawn_particle(PARTICLE_SHARDS, CELL_SIZE * (float)col, CELL_SIZE * (float)r);
-            play_effect(EFFECT_SHATTER);
+            break_ice(r, col);
         }
     }
     play.hero_y = CELL_SIZE * (float)r + (CELL_SIZE - HERO_BOX_TOP);
@@ -173,7 +167,7 @@ static int corner_correction(int r, int c0, int c1)
     int left = cell_solid(r, c0), right = cell_solid(r, c1);
     if (left == right)
         return 0;
-    float centre = play.hero_x + CELL_SIZE / 2.0f;
+    float centre = play.hero_x + HALF_CELL;
     if (right && centre - CELL_SIZE * (float)c1 < CORNER_MARGIN) {
         play.hero_x = CELL_SIZE * (float)c1 - HERO_BOX_RIGHT;
         return 1;

@@ -8,11 +8,11 @@
 static int icicle_sees_hero(const Enemy& e)
 {
     float hx = play.hero_x, hy = play.hero_y;
-    if (fabsf((hx + 24.0f) - (e.x + 24.0f)) >= 26.0f || !(hy > e.y))
+    if (fabsf((hx + HALF_CELL) - (e.x + HALF_CELL)) >= enemy_kinds[ENEMY_ICICLE].reach || !(hy > e.y))
         return 0;
-    int ir = (int)((e.y + 24.0f) / CELL_SIZE);
-    int hr = (int)((hy + 24.0f) / CELL_SIZE);
-    int ic = (int)((e.x + 24.0f) / CELL_SIZE);
+    int ir = (int)((e.y + HALF_CELL) / CELL_SIZE);
+    int hr = (int)((hy + HALF_CELL) / CELL_SIZE);
+    int ic = (int)((e.x + HALF_CELL) / CELL_SIZE);
     for (int r = ir + 1; r < hr; r++)
         if (!cell_open(r, ic))
             return 0;
@@ -34,9 +34,10 @@ void icicle_step(Enemy& e)
             e.vy = 0.0f;
         }
     } else if (e.mode == ICICLE_FALLING) {
-        e.vy = fminf(e.vy + 0.336f, 9.0f);
+        const EnemyKindInfo& kind = enemy_kinds[ENEMY_ICICLE];
+        e.vy = fminf(e.vy + kind.fall, kind.max_fall);
         e.y += e.vy;
-        if (rect_hits_solid(e.x + 14.0f, e.y + 40.0f, e.x + 34.0f, e.y + 46.0f)) {
+        if (rect_hits_solid(e.x + kind.box.left, e.y + kind.box.top, e.x + kind.box.right, e.y + kind.box.bottom)) {
             e.active = 0;
             spawn_particle(PARTICLE_SHARDS, e.x, e.y);
             play_effect(EFFECT_SHATTER);

@@ -11,6 +11,11 @@ const int32_t item_points[ITEM_KINDS] = { 0, 200, 1000, 500, 2000, 5000, 100, 20
 static const int32_t HOURGLASS_BONUS = 5000;
 static const int32_t SNOWBALLS_PER_PACK = 3;
 
+// With the key, the hero standing nearer than this to the door's square,
+// centre to centre, across and in height, goes through it.
+static const float DOOR_REACH_ACROSS = 14.0f;
+static const float DOOR_REACH_DOWN = 10.0f;
+
 static void take_item(int row, int col)
 {
     int code = play.items[row][col];
@@ -67,8 +72,8 @@ int take_items()
 
     const LevelRecord& level = current_level();
     if (play.has_key && play.on_ground
-        && fabsf((x + 24.0f) - (CELL_SIZE * (float)level.door_col + 24.0f)) < 14.0f
-        && fabsf((y + 24.0f) - (CELL_SIZE * (float)level.door_row + 24.0f)) < 10.0f) {
+        && fabsf((x + HALF_CELL) - (CELL_SIZE * (float)level.door_col + HALF_CELL)) < DOOR_REACH_ACROSS
+        && fabsf((y + HALF_CELL) - (CELL_SIZE * (float)level.door_row + HALF_CELL)) < DOOR_REACH_DOWN) {
         enter_state(STATE_LEVEL_DONE);
         play_effect(EFFECT_DOOR);
         play_music(SONG_NONE);

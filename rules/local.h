@@ -6,8 +6,32 @@
 // Points for taking an item, by item code.
 extern const int32_t item_points[ITEM_KINDS];
 
-// Points for killing an enemy with a snowball, by enemy kind.
-extern const int32_t enemy_points[ENEMY_KINDS];
+// Gravity: the falling speed that the hero and the walking enemies gain each
+// tick, and the most they reach.
+constexpr float GRAVITY = 0.28f;
+constexpr float MAX_FALL = 6.0f;
+
+// A box inside an object's square, by its edges in pixels from the square's
+// top-left corner.
+struct SquareBox {
+    float left, top, right, bottom;
+};
+
+// What sets an enemy kind apart; the ways it moves stand in its own file.
+struct EnemyKindInfo {
+    float speed;      // pixels per tick at the level speed factor 1; 0 = it never walks or flies
+    SquareBox box;    // the box with which it meets cells while it moves; none for the spark, which follows their edges
+    float reach;      // how far it sees the hero: ahead in its row (bear), across below it (icicle); 0 = blind
+    float fall;       // the falling speed it gains each tick; 0 = it never falls
+    float max_fall;   // the most falling speed it reaches
+    int32_t points;   // for killing it with a snowball
+};
+
+// One row per enemy kind, by its ENEMY_ code.
+extern const EnemyKindInfo enemy_kinds[ENEMY_KINDS];
+
+// The part of any enemy's square that keeps a new ice block out of a cell.
+constexpr SquareBox ENEMY_BODY = {8.0f, 6.0f, 40.0f, 44.0f};
 
 // Enters a play state: sets it and starts its tick count at 0.
 void enter_state(uint32_t state);
@@ -29,6 +53,10 @@ void age_effects();
 
 // Step 2: the bonus countdown; 1 when time ran out and the hero died (the tick ends).
 int count_down_bonus();
+
+// Breaks the ice block in the cell: the cell empties, an item in it shows,
+// and the block shatters.
+void break_ice(int row, int col);
 
 // Step 3: walking, ducking, the jump and the vertical move.
 void move_hero(const InputFrame& input);

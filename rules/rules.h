@@ -17,6 +17,8 @@ enum {
 // positions are pixels from its top-left corner; the hero and every enemy
 // have a square of one cell, placed by its top-left corner.
 constexpr float CELL_SIZE = 48.0f;
+// From a square's corner to its centre, on either axis.
+constexpr float HALF_CELL = CELL_SIZE / 2.0f;
 constexpr float PLAY_WIDTH = CELL_SIZE * (float)LEVEL_COLS;
 constexpr float PLAY_HEIGHT = CELL_SIZE * (float)LEVEL_ROWS;
 

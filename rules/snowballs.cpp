@@ -3,8 +3,6 @@
 #include "rules/local.h"
 #include "sound/sound.h"
 
-const int32_t enemy_points[ENEMY_KINDS] = { 300, 500, 700, 1000, 400, 800 };
-
 // How near a ball and an enemy must be on both axes for a hit.
 static const float HIT_REACH = 34.0f;
 
@@ -17,8 +15,8 @@ static void fly(Snowball& s)
 {
     s.x += s.vx;
     s.age += 1;
-    float px = s.vx > 0.0f ? s.x + 24.0f + 8.0f : s.x + 24.0f - 8.0f;
-    float py = s.y + 24.0f;
+    float px = s.vx > 0.0f ? s.x + HALF_CELL + 8.0f : s.x + HALF_CELL - 8.0f;
+    float py = s.y + HALF_CELL;
     if (!(px >= 0.0f && px < PLAY_WIDTH && py >= 0.0f && py < PLAY_HEIGHT)
         || play.cells[(int)(py / CELL_SIZE)][(int)(px / CELL_SIZE)] != CELL_EMPTY) {
         s.active = 0;
@@ -32,7 +30,7 @@ static void fly(Snowball& s)
         s.active = 0;
         spawn_particle(PARTICLE_PUFF, e.x, e.y);
         play_effect(EFFECT_KILL);
-        int points = e.kind >= 0 && e.kind < ENEMY_KINDS ? enemy_points[e.kind] : 0;
+        int points = e.kind >= 0 && e.kind < ENEMY_KINDS ? enemy_kinds[e.kind].points : 0;
         add_score(points);
         spawn_popup(e.x, e.y, points);
         return;

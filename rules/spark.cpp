@@ -41,7 +41,7 @@ static int choose_leg(Enemy& e)
 
 void spark_step(Enemy& e, float f)
 {
-    float s = 1.6f * f;
+    float s = enemy_kinds[ENEMY_SPARK].speed * f;
     if (e.leg_left > 0.0f) {
         float step = fminf(s, e.leg_left);
         e.leg_left -= step;

@@ -4,6 +4,17 @@
 #include "rules/enemy_moves.h"
 #include "sound/sound.h"
 
+// The ledge probe looks this far beyond the walker's box ahead and below its square.
+static const float LEDGE_PROBE = 2.0f;
+
+// The bear sees the hero only this close to its own height; it charges at
+// this speed at the level speed factor 1, and less than in proportion to the
+// factor: CHARGE_SPEED x (CHARGE_BASE + CHARGE_BY_FACTOR x the factor).
+static const float BEAR_SIGHT_HEIGHT = 20.0f;
+static const float CHARGE_SPEED = 3.2f;
+static const float CHARGE_BASE = 0.8f;
+static const float CHARGE_BY_FACTOR = 0.2f;
+
 // A cell that the ledge probe finds empty; a point outside the play area is
 // no ledge, so a walker on the bottom row walks along the grid's edge.
 static int ledge_at(float px, float py)
@@ -15,10 +26,12 @@ static int ledge_at(float px, float py)
 
 int walker_step(Enemy& e, float speed)
 {
-    if (!rect_hits_solid(e.x + 10.0f, e.y + CELL_SIZE, e.x + 38.0f, e.y + 49.0f)) {
-        e.vy = fminf(e.vy + 0.28f, 6.0f);
+    const EnemyKindInfo& kind = enemy_kinds[e.kind];
+    const SquareBox& box = kind.box;
+    if (!rect_hits_solid(e.x + box.left, e.y + CELL_SIZE, e.x + box.right, e.y + (CELL_SIZE + 1.0f))) {
+        e.vy = fminf(e.vy + kind.fall, kind.max_fall);
         float ny = e.y + e.vy;
-        if (rect_hits_solid(e.x + 10.0f, ny + 47.0f, e.x + 38.0f, ny + CELL_SIZE)) {
+        if (rect_hits_solid(e.x + box.left, ny + box.bottom, e.x + box.right, ny + CELL_SIZE)) {
             e.y = floorf((ny + CELL_SIZE) / CELL_SIZE) * CELL_SIZE - CELL_SIZE;
             e.vy = 0.0f;
         } else {
@@ -27,9 +40,9 @@ int walker_step(Enemy& e, float speed)
         return 0;
     }
     float nx = e.x + (float)e.dir * speed;
-    int wall = rect_hits_solid(nx + 10.0f, e.y + 4.0f, nx + 38.0f, e.y + 47.0f);
-    float px = e.dir > 0 ? nx + 40.0f : nx + 8.0f;
-    if (wall || ledge_at(px, e.y + 50.0f)) {
+    int wall = rect_hits_solid(nx + box.left, e.y + box.top, nx + box.right, e.y + box.bottom);
+    float px = e.dir > 0 ? nx + (box.right + LEDGE_PROBE) : nx + (box.left - LEDGE_PROBE);
+    if (wall || ledge_at(px, e.y + (CELL_SIZE + LEDGE_PROBE))) {
         e.dir = -e.dir;
         return 1;
     }
@@ -39,7 +52,7 @@ int walker_step(Enemy& e, float speed)
 
 void snowman_step(Enemy& e, float f)
 {
-    walker_step(e, 1.1f * f);
+    walker_step(e, enemy_kinds[ENEMY_SNOWMAN].speed * f);
 }
 
 // The bear sees the hero ahead of it, close in height and distance, with
@@ -47,14 +60,14 @@ void snowman_step(Enemy& e, float f)
 static int bear_sees_hero(const Enemy& e)
 {
     float hx = play.hero_x, hy = play.hero_y;
-    if (fabsf(hy - e.y) > 20.0f)
+    if (fabsf(hy - e.y) > BEAR_SIGHT_HEIGHT)
         return 0;
     float ahead = (float)e.dir * (hx - e.x);
-    if (ahead < 0.0f || ahead > 288.0f)
+    if (ahead < 0.0f || ahead > enemy_kinds[ENEMY_POLAR_BEAR].reach)
         return 0;
-    int bc = (int)((e.x + 24.0f) / CELL_SIZE);
-    int hc = (int)((hx + 24.0f) / CELL_SIZE);
-    int br = (int)((e.y + 24.0f) / CELL_SIZE);
+    int bc = (int)((e.x + HALF_CELL) / CELL_SIZE);
+    int hc = (int)((hx + HALF_CELL) / CELL_SIZE);
+    int br = (int)((e.y + HALF_CELL) / CELL_SIZE);
     if (bc == hc)
         return 1;
     int step = e.dir > 0 ? 1 : -1;
@@ -72,9 +85,9 @@ void bear_step(Enemy& e, float f)
         play_effect(EFFECT_THREAT);
     }
     if (e.mode == BEAR_CHARGING) {
-        if (walker_step(e, 3.2f * (0.8f + 0.2f * f)))
+        if (walker_step(e, CHARGE_SPEED * (CHARGE_BASE + CHARGE_BY_FACTOR * f)))
             e.mode = BEAR_WALKING;
     } else {
-        walker_step(e, 0.9f * f);
+        walker_step(e, enemy_kinds[ENEMY_POLAR_BEAR].speed * f);
     }
 }

@@ -25,6 +25,10 @@ enum {
     ICICLES_DX = -8, ICICLES_DY = CELL_PIXELS - 4,
 };
 
+// The snowflake over a frozen enemy lies this far from the enemy's square on
+// the screen (it does not shake with an icicle).
+static constexpr float FREEZE_MARKER_DX = 12.0f, FREEZE_MARKER_DY = -14.0f;
+
 // A score popup's number is centred over the cell it was won in, at its top.
 static constexpr float POPUP_DX = FIELD_X + CELL_SIZE * 0.5f;
 
@@ -82,7 +86,7 @@ static void draw_portals(const LevelRecord* level, int32_t t)
     if (count > MAX_PORTALS)
         count = MAX_PORTALS;
     // Every portal turns in step with the others.
-    const int32_t sprite = SPRITE_PORTAL + (t / 8) % PORTAL_FRAMES;
+    const int32_t sprite = SPRITE_PORTAL + (t / PORTAL_FRAME_TICKS) % PORTAL_FRAMES;
     for (int32_t i = 0; i < count; i++)
         draw_sprite(cell_x(level->portals[i].col), cell_y(level->portals[i].row), sprite, 0, 230);
 }
@@ -114,9 +118,9 @@ static void draw_item(int r, int c, int32_t t)
     const float y = cell_y(r) + 2.0f * sinf(0.08f * (float)(t + 13 * c));
     const int32_t phase = t + 7 * r + 3 * c;
     if (item == ITEM_SNOWFLAKE)
-        draw_sprite_rotated(x, y, 0.8f * (float)t, SPRITE_SNOWFLAKE + (phase / 8) % SNOWFLAKE_FRAMES, 255);
+        draw_sprite_rotated(x, y, 0.8f * (float)t, SPRITE_SNOWFLAKE + (phase / SNOWFLAKE_FRAME_TICKS) % SNOWFLAKE_FRAMES, 255);
     else if (item == ITEM_KEY)
-        draw_sprite(x, y, SPRITE_KEY + (phase / 10) % KEY_FRAMES, 0, 255);
+        draw_sprite(x, y, SPRITE_KEY + (phase / KEY_FRAME_TICKS) % KEY_FRAMES, 0, 255);
     else
         draw_sprite(x, y, item_sprites[item], 0, 255);
 }
@@ -189,17 +193,18 @@ static int32_t enemy_sprite(const Enemy& e)
     const int32_t a = e.anim;
     switch (e.kind) {
     case ENEMY_ICICLE:
-        return e.mode == ICICLE_SHAKING ? SPRITE_ICICLE_SHAKE + (a / 3) % ICICLE_SHAKE_FRAMES : SPRITE_ICICLE;
+        return e.mode == ICICLE_SHAKING ? SPRITE_ICICLE_SHAKE + (a / ICICLE_SHAKE_FRAME_TICKS) % ICICLE_SHAKE_FRAMES : SPRITE_ICICLE;
     case ENEMY_POLAR_BEAR:
-        return e.mode == BEAR_WALKING ? SPRITE_BEAR_WALK + (a / 10) % ENEMY_FRAMES : SPRITE_BEAR_CHARGE + (a / 5) % ENEMY_FRAMES;
+        return e.mode == BEAR_WALKING ? SPRITE_BEAR_WALK + (a / ENEMY_FRAME_TICKS) % ENEMY_FRAMES
+                                      : SPRITE_BEAR_CHARGE + (a / BEAR_CHARGE_FRAME_TICKS) % ENEMY_FRAMES;
     default:
-        return enemy_base_sprites[e.kind] + (a / 10) % ENEMY_FRAMES;
+        return enemy_base_sprites[e.kind] + (a / ENEMY_FRAME_TICKS) % ENEMY_FRAMES;
     }
 }
 
 static void draw_enemies(int32_t t)
 {
-    const int32_t marker = SPRITE_SNOWFLAKE + (t / 8) % SNOWFLAKE_FRAMES;
+    const int32_t marker = SPRITE_SNOWFLAKE + (t / SNOWFLAKE_FRAME_TICKS) % SNOWFLAKE_FRAMES;
     for (int i = 0; i < MAX_ENEMIES; i++) {
         const Enemy& e = play.enemies[i];
         if (!e.active || e.kind < ENEMY_SNOWMAN || e.kind > ENEMY_POLAR_BEAR)
@@ -218,7 +223,7 @@ static void draw_enemies(int32_t t)
             fade = 36;
         draw_sprite(x + shake, y, enemy_sprite(e), flip, 255 - 7 * fade);
         if (play.freeze_ticks != 0)
-            draw_sprite(e.x + 36.0f, y - 14.0f, marker, 0, 160);
+            draw_sprite(e.x + (FIELD_X + FREEZE_MARKER_DX), y + FREEZE_MARKER_DY, marker, 0, 160);
     }
 }
 
@@ -227,7 +232,7 @@ static void draw_snowballs()
     for (int i = 0; i < MAX_SNOWBALLS; i++) {
         const Snowball& s = play.snowballs[i];
         if (s.active)
-            draw_sprite(s.x + FIELD_X, s.y + FIELD_Y, SPRITE_SNOWBALL + (s.age / 4) % SNOWBALL_FRAMES, 0, 255);
+            draw_sprite(s.x + FIELD_X, s.y + FIELD_Y, SPRITE_SNOWBALL + (s.age / SNOWBALL_FRAME_TICKS) % SNOWBALL_FRAMES, 0, 255);
     }
 }
 
@@ -235,9 +240,9 @@ static void draw_snowballs()
 static int32_t hero_sprite(int32_t t)
 {
     if (play.state == STATE_DYING)
-        return SPRITE_HERO_DYING + (t / 6) % HERO_DYING_FRAMES;
+        return SPRITE_HERO_DYING + (t / HERO_DYING_FRAME_TICKS) % HERO_DYING_FRAMES;
     if (play.state == STATE_LEVEL_DONE)
-        return SPRITE_HERO_CHEER + (t / 8) % HERO_CHEER_FRAMES;
+        return SPRITE_HERO_CHEER + (t / HERO_CHEER_FRAME_TICKS) % HERO_CHEER_FRAMES;
     if (play.action_cooldown >= ACTION_THRUST_COOLDOWN)
         return SPRITE_HERO_THRUST;
     if (play.action_cooldown >= FOLLOW_THROUGH_COOLDOWN)
@@ -247,8 +252,8 @@ static int32_t hero_sprite(int32_t t)
     if (!play.on_ground)
         return play.hero_vy < 0.0f ? SPRITE_HERO_RISE : SPRITE_HERO_FALL;
     if (play.state == STATE_PLAYING && play.walking && play.walk_distance > 0.0f)
-        return SPRITE_HERO_WALK + (int32_t)(play.walk_distance / 7.0f) % HERO_WALK_FRAMES;
-    return SPRITE_HERO_STAND + (t / 20) % HERO_STAND_FRAMES;
+        return SPRITE_HERO_WALK + (int32_t)(play.walk_distance / (float)HERO_WALK_FRAME_PIXELS) % HERO_WALK_FRAMES;
+    return SPRITE_HERO_STAND + (t / HERO_STAND_FRAME_TICKS) % HERO_STAND_FRAMES;
 }
 
 // The hero fades out once he has cheered at the door for a while.
@@ -280,7 +285,7 @@ static void draw_particles()
         if (!p.active || p.age >= PARTICLE_LAST_AGE)
             continue;
         const int32_t first = p.kind == PARTICLE_PUFF ? SPRITE_PUFF : SPRITE_SHARDS;
-        draw_sprite(p.x + FIELD_X, p.y + FIELD_Y, first + p.age / 6, 0, 255);
+        draw_sprite(p.x + FIELD_X, p.y + FIELD_Y, first + p.age / PARTICLE_FRAME_TICKS, 0, 255);
     }
 }
 

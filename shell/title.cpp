@@ -28,8 +28,9 @@ static void draw_help_panel()
 
 // The heading and the ten rows stand inside the band's edges and clear of
 // the invitation; the level column keeps clear of the scores, which end at
-// x 470.
+// x 470, and a name shrinks to end a gap before its score.
 enum { ROWS_TOP = 316, ROW_HEIGHT = 21, ROW_LEVEL_WIDTH = 80 };
+enum { ROW_RANK_X = 220, ROW_NAME_X = 240, ROW_SCORE_X = 470, ROW_LEVEL_X = 560, NAME_SCORE_GAP = 8 };
 
 static void draw_high_score_panel()
 {
@@ -39,12 +40,13 @@ static void draw_high_score_panel()
         const int32_t y = ROWS_TOP + ROW_HEIGHT * i;
         char text[16];
         snprintf(text, sizeof text, "%2d.", (int)(i + 1));
-        draw_text(text, 220, y, FONT_SMALL, ALIGN_RIGHT, COLOUR_GREY_BLUE);
-        // A player's name is always plain text, never a message reference.
-        draw_text(row.name, 240, y, FONT_SMALL, ALIGN_LEFT, COLOUR_WHITE);
+        draw_text(text, ROW_RANK_X, y, FONT_SMALL, ALIGN_RIGHT, COLOUR_GREY_BLUE);
         snprintf(text, sizeof text, "%d", (int)row.score);
-        draw_text(text, 470, y, FONT_SMALL, ALIGN_RIGHT, COLOUR_GOLD);
-        draw_message_fit(MSG_ROW_LEVEL, 560, y, FONT_SMALL, ALIGN_RIGHT, COLOUR_GREY_BLUE, ROW_LEVEL_WIDTH,
+        // A player's name is always plain text, never a message reference.
+        const int32_t name_room = ROW_SCORE_X - text_width(text, FONT_SMALL) - NAME_SCORE_GAP - ROW_NAME_X;
+        draw_text_fit(row.name, ROW_NAME_X, y, FONT_SMALL, ALIGN_LEFT, COLOUR_WHITE, name_room);
+        draw_text(text, ROW_SCORE_X, y, FONT_SMALL, ALIGN_RIGHT, COLOUR_GOLD);
+        draw_message_fit(MSG_ROW_LEVEL, ROW_LEVEL_X, y, FONT_SMALL, ALIGN_RIGHT, COLOUR_GREY_BLUE, ROW_LEVEL_WIDTH,
                          {num_text(row.level)});
     }
 }

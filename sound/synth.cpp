@@ -143,10 +143,15 @@ static int clear_of_fades(const Oscillator& o, int count)
 // A clear stretch of a tone is rendered this many samples at a time.
 enum { CHUNK = 256 };
 
-// The stretch's loops are built a second time for AVX2, chosen at start-up
-// where the processor has it: the same single operations on twice as many
-// samples at once, so the same samples (no fused multiply-add either way).
+// On x86-64 the stretch's loops are built a second time for AVX2, chosen at
+// start-up where the processor has it: the same single operations on twice as
+// many samples at once, so the same samples (no fused multiply-add either
+// way). Other processors build the loops once, as x86-64 builds its default.
+#if defined(__x86_64__)
 #define WIDE_WHERE_ABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_WHERE_ABLE
+#endif
 
 // The bits of 1.0 and the fraction bits of a double in 1..2. A phase and
 // steps in 0..1 that are whole multiples of 2^-52 (every step of a tone

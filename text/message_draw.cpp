@@ -17,8 +17,10 @@ static const float PICTURE_TO_SCREEN = 1.0f / TEXT_PICTURE_SCALE;
 // the ratio of the two line heights, 34 / 18, in single precision.
 static const float ENLARGED_SCALE = 1.8888888f;
 
-// The widest line draw_message lets a message take: the screen less a margin at each side.
-static const int32_t SCREEN_TEXT_WIDTH = 736;
+// The widest line draw_message lets a message take: the play area between the
+// side frames, less a hair at each side for the ink round the first and last
+// letters, so that a line centred on the screen never runs over a frame.
+static const int32_t SCREEN_TEXT_WIDTH = PLAY_AREA_W - 4;
 
 // The vertical and horizontal metrics of a small (0) and a big (1) line.
 struct LineMetrics {
@@ -276,13 +278,19 @@ void draw_name_fit(const char* name, int32_t x, int32_t y, int32_t big, int32_t 
             draw_message_v(message, x, y, big, align, colour, max_width, nullptr, 0);
         return;
     }
-    // A player's own name is shrunk as a message is, about its line's middle.
-    const float width = (float)text_width(name, big);
+    draw_text_fit(name, x, y, big, align, colour, max_width);
+}
+
+void draw_text_fit(const char* text, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
+                   int32_t max_width)
+{
+    // Shrunk as a message is, about its line's middle.
+    const float width = (float)text_width(text, big);
     if (width <= (float)max_width) {
-        draw_text(name, x, y, big, align, colour);
+        draw_text(text, x, y, big, align, colour);
         return;
     }
     const float fit = (float)max_width / width;
     const float top = (float)y + (1.0f - fit) * (float)glyph_fonts[big ? 1 : 0].height * 0.5f;
-    draw_text_scaled(name, big, align, colour, (float)x, top, fit);
+    draw_text_scaled(text, big, align, colour, (float)x, top, fit);
 }

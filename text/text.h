@@ -94,11 +94,14 @@ const char* level_name_ref(const char* name);
 // Draws message id with its top at y, shrunk to max_width when wider (no limit when 0 or less), with the arguments given in braces; the width drawn.
 int32_t draw_message_fit(int32_t id, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour, int32_t max_width,
                          std::initializer_list<const char*> args = {});
-// draw_message_fit with the screen's 736 as the width.
+// draw_message_fit with the room between the side frames (716) as the width.
 int32_t draw_message(int32_t id, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
                      std::initializer_list<const char*> args = {});
 // Draws a level or world name: a message reference as that message, anything else in the glyph font.
 void draw_name(const char* name, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour);
 // draw_name shrunk to max_width when wider, the glyph text as a message would be.
 void draw_name_fit(const char* name, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
+                   int32_t max_width);
+// Draws plain text in the glyph font, never as a message reference, shrunk to max_width as draw_name_fit shrinks it.
+void draw_text_fit(const char* text, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
                    int32_t max_width);

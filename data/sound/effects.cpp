@@ -1,6 +1,6 @@
 // The 16 sound effects: wave, start and end frequency (Hz), length (ms),
 // volume and pulse duty of each segment.
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 
 const SoundEffect sound_effects[EFFECT_COUNT] = {
     // 0: the jump takes off

@@ -1,7 +1,7 @@
 // The six songs as note text: tokens such as c5/4 (note c, octave 5, four
 // sixteenths long), f#4/1, r/4 (rest) and, on drum tracks, k, s and h
 // (kick, snare, hi-hat). Each track loops at its own end.
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 
 const Song songs[SONG_COUNT] = {
     // 0: title; A minor over an A pedal

@@ -153,6 +153,49 @@ TEST_F(BuiltinLevels, AreFairToStart)
     }
 }
 
+// How much of two grids' walls and floors is the same: the cells that are
+// solid in both at one place (or at the mirrored place) over the cells that
+// are solid in either. A level drawn again from another, flipped or not,
+// shares most of its shape; levels of their own share at most about half.
+double shared_shape(const LevelRecord& a, const LevelRecord& b, bool mirrored)
+{
+    int both = 0, either = 0;
+    for (int r = 0; r < LEVEL_ROWS; r++)
+        for (int c = 0; c < LEVEL_COLS; c++) {
+            bool in_a = a.cells[r][c] != 0;
+            bool in_b = b.cells[r][mirrored ? LEVEL_COLS - 1 - c : c] != 0;
+            both += in_a && in_b;
+            either += in_a || in_b;
+        }
+    return either ? (double)both / either : 1.0;
+}
+
+TEST(SharedShape, TellsACopyFromALevelOfItsOwn)
+{
+    char message[256] = "";
+    const std::string two_levels =
+        "[bane 1]\nfelter\n...............\n...............\n...............\n....s..K..s....\n"
+        "....sssssss....\n...............\n...M.......M...\nssssss...sssss.\n...............\n"
+        ".....M...M.....\n..sssssssssss..\nT...b...b.....D\n\n"
+        "[bane 2]\nfelter\n...............\n...............\n...............\n....s..K..s....\n"
+        "....sssssss....\n...............\n...M.......M...\n.sssss...ssssss\n...............\n"
+        ".....M...M.....\n..sssssssssss..\nD.....b...b...T\n";
+    ASSERT_EQ(parse_levels(two_levels.c_str(), message, sizeof message), 2) << message;
+    EXPECT_DOUBLE_EQ(shared_shape(level_table[0], level_table[1], true), 1.0);
+    EXPECT_LT(shared_shape(level_table[0], level_table[1], false), 1.0);
+    EXPECT_DOUBLE_EQ(shared_shape(level_table[0], level_table[0], false), 1.0);
+}
+
+TEST_F(BuiltinLevels, AreNoCopiesOfEachOther)
+{
+    for (int a = 0; a < 24; a++)
+        for (int b = a + 1; b < 24; b++)
+            for (bool mirrored : {false, true}) {
+                EXPECT_LT(shared_shape(level_table[a], level_table[b], mirrored), 0.6)
+                    << "levels " << a + 1 << " and " << b + 1 << (mirrored ? " mirrored" : "");
+            }
+}
+
 TEST(BuiltinText, HasTheLayoutOfTheSet)
 {
     const std::string text(builtin_text(), builtin_level_text_size);

@@ -15,7 +15,7 @@
 #include "run.h"
 #include "shell/local.h"
 #include "shell/shell.h"
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 #include "text/text.h"
 
 namespace {

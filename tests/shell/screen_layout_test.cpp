@@ -2,12 +2,15 @@
 // on the title (both panels, with and without the banner), in play (head-up
 // display, intro, level done, frozen line), in pause, game over, all levels
 // done and name entry, the drawn texts and icons keep apart, stay inside the
-// panel or bar they stand in, and keep their ink on the screen. Where the
-// ink lies inside each box is read from the art: the text pictures, the
-// glyph sheets, the sprite sheet and the logo.
+// panel or bar they stand in, and keep their ink on the screen; texts stand
+// on the plain ground of the bars, never on their lines, and those beside the
+// play area stay between the side frames. Where the ink lies inside each box
+// is read from the art: the text pictures, the glyph sheets, the sprite
+// sheet, the logo and the bars.
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -38,27 +41,90 @@ struct Art {
     std::vector<uint8_t> alpha;
 };
 
+// A picture's RGBA pixels, with its size in art; empty when it does not decode.
+std::vector<uint8_t> pixels_of(const unsigned char* bytes, int length, Art* art)
+{
+    int channels = 0;
+    unsigned char* rgba = stbi_load_from_memory(bytes, length, &art->w, &art->h, &channels, 4);
+    if (!rgba)
+        return {};
+    std::vector<uint8_t> pixels(rgba, rgba + (size_t)art->w * art->h * 4);
+    stbi_image_free(rgba);
+    return pixels;
+}
+
 Art decode(const unsigned char* bytes, int length)
 {
     Art art;
-    int channels = 0;
-    unsigned char* rgba = stbi_load_from_memory(bytes, length, &art.w, &art.h, &channels, 4);
-    if (!rgba)
-        return art;
-    art.alpha.resize((size_t)art.w * art.h);
+    const std::vector<uint8_t> rgba = pixels_of(bytes, length, &art);
+    art.alpha.resize(rgba.size() / 4);
     for (size_t i = 0; i < art.alpha.size(); i++)
         art.alpha[i] = rgba[4 * i + 3];
-    stbi_image_free(rgba);
     return art;
+}
+
+// What make finds in built-in picture n, worked out once.
+const Art& from_picture(std::map<int, Art>& known, int n, Art (*make)(const unsigned char*, int))
+{
+    auto it = known.find(n);
+    if (it == known.end())
+        it = known.emplace(n, make(builtin_pictures[n].bytes, builtin_pictures[n].length)).first;
+    return it->second;
 }
 
 const Art& picture(int n)
 {
     static std::map<int, Art> decoded;
-    auto it = decoded.find(n);
-    if (it == decoded.end())
-        it = decoded.emplace(n, decode(builtin_pictures[n].bytes, builtin_pictures[n].length)).first;
-    return it->second;
+    return from_picture(decoded, n, decode);
+}
+
+// A step between neighbouring pixels this large in any colour channel is an
+// edge a player sees: a line, a gem or a seam, never the ground's gradient.
+const int EDGE_STEP = 16;
+// Pixels of the picture this close to an edge count as its line too, so that
+// a text keeps a hair of plain colour between its ink and a line.
+const int EDGE_REACH = 1;
+
+// The lines of a bar or frame picture as ink: every pixel within reach of an
+// edge. What is left is the plain ground that texts may stand on.
+Art lines_of(const unsigned char* bytes, int length)
+{
+    Art lines;
+    const std::vector<uint8_t> rgba = pixels_of(bytes, length, &lines);
+    if (rgba.empty())
+        return Art{};
+    const int w = lines.w, h = lines.h;
+    auto step = [&](int a, int b) {
+        int most = 0;
+        for (int c = 0; c < 3; c++)
+            most = std::max(most, std::abs(rgba[4 * a + c] - rgba[4 * b + c]));
+        return most > EDGE_STEP;
+    };
+    std::vector<uint8_t> edge((size_t)w * h, 0);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const int i = y * w + x;
+            if (x + 1 < w && step(i, i + 1))
+                edge[i] = edge[i + 1] = 1;
+            if (y + 1 < h && step(i, i + w))
+                edge[i] = edge[i + w] = 1;
+        }
+    lines.alpha.assign((size_t)w * h, 0);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            if (!edge[(size_t)y * w + x])
+                continue;
+            for (int ny = std::max(0, y - EDGE_REACH); ny <= std::min(h - 1, y + EDGE_REACH); ny++)
+                for (int nx = std::max(0, x - EDGE_REACH); nx <= std::min(w - 1, x + EDGE_REACH); nx++)
+                    lines.alpha[(size_t)ny * w + nx] = 255;
+        }
+    return lines;
+}
+
+const Art& lines_of_picture(int n)
+{
+    static std::map<int, Art> found;
+    return from_picture(found, n, lines_of);
 }
 
 // The smallest rectangle of source holding all its ink; w 0 when it has none.
@@ -138,6 +204,7 @@ struct Thing {
     std::string name;
     SDL_FRect ink{0, 0, 0, 0};
     std::vector<Drawn> drawn;
+    bool text = false;
 };
 
 // Whether the thing puts ink on the screen pixel (x, y).
@@ -191,8 +258,9 @@ std::string thing_name(const DrawnBox& b)
     return text;
 }
 
-// The things and panels of one frame's notes, with the ink of each box.
-void read_notes(const DrawnLayout& notes, std::vector<Thing>* things, std::vector<Panel>* panels)
+// The things, panels and furniture lines of one frame's notes, with the ink of each box.
+void read_notes(const DrawnLayout& notes, std::vector<Thing>* things, std::vector<Panel>* panels,
+                std::vector<Thing>* lines)
 {
     const LanguageInfo& language = language_table[get_language()];
     const Art& text_picture = picture(PICTURE_FIRST_LANGUAGE + get_language());
@@ -215,13 +283,21 @@ void read_notes(const DrawnLayout& notes, std::vector<Thing>* things, std::vecto
                 }
             if (!joined)
                 panels->push_back(p);
+            // The lines of a bar or the frame are ink that no text may cross.
+            if (b.kind == DRAWN_BAR) {
+                const Art& art = lines_of_picture(b.what);
+                const SDL_Rect whole{0, 0, art.w, art.h};
+                Thing t{"the lines of picture " + std::to_string(b.what), ink_on_screen(art, whole, b.box), {}};
+                t.drawn.push_back(Drawn{&art, whole, b.box});
+                lines->push_back(t);
+            }
             continue;
         }
         Thing* t;
         if (b.line >= 0 && line_thing.count(b.line)) {
             t = &(*things)[line_thing[b.line]];
         } else {
-            things->push_back(Thing{thing_name(b), {0, 0, 0, 0}, {}});
+            things->push_back(Thing{thing_name(b), {0, 0, 0, 0}, {}, b.kind != DRAWN_SPRITE && b.kind != DRAWN_LOGO});
             t = &things->back();
             if (b.line >= 0)
                 line_thing[b.line] = things->size() - 1;
@@ -258,9 +334,11 @@ std::vector<std::string> faults_of(const DrawnLayout& notes)
 {
     std::vector<Thing> things;
     std::vector<Panel> panels;
-    read_notes(notes, &things, &panels);
+    std::vector<Thing> lines;
+    read_notes(notes, &things, &panels, &lines);
     std::vector<std::string> faults;
     const SDL_FRect screen_box{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    const SDL_FRect between_frames{PLAY_AREA_X, PLAY_AREA_Y, PLAY_AREA_W, PLAY_AREA_H};
     std::vector<const Panel*> home(things.size(), nullptr);
     for (size_t i = 0; i < things.size(); i++) {
         const Thing& t = things[i];
@@ -271,11 +349,20 @@ std::vector<std::string> faults_of(const DrawnLayout& notes)
         for (const Panel& p : panels)
             if (contains(p.box, cx, cy))
                 home[i] = &p;
+        // A text beside the play area stays between the side frames.
+        if (t.text && cy >= between_frames.y && cy < between_frames.y + between_frames.h &&
+            (t.ink.x + SLACK < between_frames.x || t.ink.x + t.ink.w > between_frames.x + between_frames.w + SLACK))
+            faults.push_back(t.name + " runs over a side frame: ink " + show(t.ink));
         if (home[i] && !inside(t.ink, home[i]->room))
             faults.push_back(t.name + " leaves its panel " + show(home[i]->room) + ": ink " + show(t.ink));
         for (const Panel& p : panels)
             if (p.fill && &p != home[i] && overlap(t.ink, p.box) && (!home[i] || !home[i]->fill))
                 faults.push_back(t.name + " lies under the filled panel " + show(p.box) + ": ink " + show(t.ink));
+        // A band or filled rectangle covers the furniture's lines under the texts it holds.
+        const bool on_furniture = !home[i] || home[i]->kind == DRAWN_BAR;
+        for (const Thing& l : lines)
+            if (t.text && on_furniture && drawn_over(t, l))
+                faults.push_back(t.name + " " + show(t.ink) + " crosses " + l.name);
         for (size_t j = 0; j < i; j++)
             if (drawn_over(t, things[j]))
                 faults.push_back(t.name + " " + show(t.ink) + " runs into " + things[j].name + " " +
@@ -327,11 +414,7 @@ protected:
         loop.renderer = screen.renderer;
         // The own-levels hint shows while its file exists.
         snprintf(shell.own_levels_path, sizeof shell.own_levels_path, "%s", FROSTOVA_SOURCE_DIR "/README.md");
-        for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
-            snprintf(shell.high_scores[i].name, sizeof shell.high_scores[i].name, "%s", DEFAULT_HIGH_SCORE_NAME);
-            shell.high_scores[i].score = 20000 - 2000 * i;
-            shell.high_scores[i].level = TABLE_LEVELS;
-        }
+        fill_default_high_scores();
         for (int i = 0; i < TABLE_LEVELS; i++) {
             level_table[i] = LevelRecord{};
             level_table[i].door_row = 20;
@@ -392,6 +475,32 @@ protected:
             ADD_FAILURE() << language_code(get_language()) << ", " << what << ": " << fault;
     }
 
+    void fill_default_high_scores()
+    {
+        for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
+            snprintf(shell.high_scores[i].name, sizeof shell.high_scores[i].name, "%s", DEFAULT_HIGH_SCORE_NAME);
+            shell.high_scores[i].score = 20000 - 2000 * i;
+            shell.high_scores[i].level = TABLE_LEVELS;
+        }
+    }
+    // Rows of names as wide as a name may be: fifteen bytes read from the
+    // high-score file, or the eleven a player may type, of the widest letter,
+    // beside long and short scores.
+    void fill_widest_high_scores()
+    {
+        char widest[2] = "A";
+        for (char c = '!'; c <= '~'; c++) {
+            const char letter[2] = {c, 0};
+            if (text_width(letter, FONT_SMALL) > text_width(widest, FONT_SMALL))
+                widest[0] = c;
+        }
+        for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
+            const size_t bytes = i % 2 ? NAME_BYTES - 1 : TYPED_NAME_LIMIT;
+            std::string name(bytes, widest[0]);
+            snprintf(shell.high_scores[i].name, sizeof shell.high_scores[i].name, "%s", name.c_str());
+            shell.high_scores[i].score = i < HIGH_SCORE_ROWS / 2 ? 9876543 - i : 10 - i;
+        }
+    }
     void check_title()
     {
         shell.app_mode = APP_TITLE;
@@ -446,7 +555,12 @@ TEST_F(ScreenLayout, EveryScreenInEveryLanguage)
 {
     for (int32_t language = 0; language < LANGUAGE_COUNT; language++) {
         set_language(language);
+        fill_default_high_scores();
         check_title();
+        fill_widest_high_scores();
+        shell.app_mode = APP_TITLE;
+        shell.frame_counter = 451;
+        check("title with the widest names");
         check_play();
         check_notices_and_name_entry();
     }

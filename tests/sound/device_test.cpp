@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include <unistd.h>
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <vector>
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 #include <vector>
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 
 // A track as one pitch per step, counted in semitones from c0; -1 = silent.
 inline std::vector<int> pitches_by_step(const char* notes)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
-#include "sound/sound.h"
+#include "sound/synth_internal.h"
 #include "fixtures/busy_scene.h"
 
 namespace {

@@ -593,3 +593,26 @@ TEST(NameFitting, PlainNamesShrinkToTheirRoom)
         EXPECT_NEAR(first.h, c.height, 0.01f);
     }
 }
+
+// A high-score name is what the player typed or the file holds, even when it
+// begins like a message reference: drawn as glyphs, shrunk to its room when
+// wider, as they are.
+TEST(NameFitting, PlainTextIsNeverAMessage)
+{
+    const std::string ref = msg_ref_text(8);
+    const float width = (float)text_width(ref.c_str(), 0);
+    for (int32_t max_width : {1000, 10}) {
+        SCOPED_TRACE(max_width);
+        DrawnLayout notes{};
+        drawn_layout = &notes;
+        draw_text_fit(ref.c_str(), 240, 300, 0, 0, WHITE, max_width);
+        drawn_layout = nullptr;
+        ASSERT_GT(notes.count, 0);
+        for (int32_t i = 0; i < notes.count; i++)
+            EXPECT_EQ(notes.boxes[i].kind, DRAWN_GLYPH);
+        const SDL_FRect& first = notes.boxes[0].box;
+        const SDL_FRect& last = notes.boxes[notes.count - 1].box;
+        EXPECT_NEAR(first.x, 240.0f, 0.01f);
+        EXPECT_NEAR(last.x + last.w - first.x, std::min(width, (float)max_width), 0.01f);
+    }
+}

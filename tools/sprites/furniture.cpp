@@ -109,30 +109,41 @@ void snow_drift(cairo_t* cr, double x0, double x1, double y, double depth, doubl
     outline(cr, 3);
 }
 
-void corner(cairo_t* cr, double cx, double cy)
+// The texts along the screen's bottom edge stand on the bottom frame's lower
+// rows and on the whole bottom bar, so from FRAME_PLAIN_ROW of the frame down
+// both are one plain ground, running smoothly from the frame into the bar.
+const int FRAME_MOULDING_TOP = 10, FRAME_GOLD_TOP = 22, FRAME_PLAIN_ROW = 26;
+const uint32_t BOTTOM_GROUND_MIDDLE = mix(DEEP_BLUE, NAVY, 0.5);
+
+void corner(cairo_t* cr, double cx, double cy, double half)
 {
-    cairo_rectangle(cr, cx - 24, cy - 24, 48, 48);
-    linear(cr, cx - 24, cy - 24, cx + 24, cy + 24, lighter(MOULDING, 0.1), NAVY);
-    star(cr, cx, cy, 16, 7, 8, 0);
-    fill_lit(cr, GOLD, cx - 16, cy - 16, cx + 16, cy + 16, THIN + 0.4);
-    ellipse(cr, cx, cy, 5, 5);
-    fill_flat(cr, RED, 2);
+    cairo_rectangle(cr, cx - 24, cy - half, 48, 2 * half);
+    linear(cr, cx - 24, cy - half, cx + 24, cy + half, lighter(MOULDING, 0.1), NAVY);
+    star(cr, cx, cy, half * 0.85, half * 0.4, 8, 0);
+    fill_lit(cr, GOLD, cx - half, cy - half, cx + half, cy + half, THIN * 0.5);
+    ellipse(cr, cx, cy, half * 0.3, half * 0.3);
+    fill_flat(cr, RED, 1.5);
 }
 
-// Bottom frame, 1536 x 48, under the play area and both side frames.
+// Bottom frame, 1536 x 48, under the play area and both side frames: snow on
+// the floor's edge, a slim moulding closed by a gold line, and below them the
+// plain ground the bottom line of text begins on.
 bool bottom_frame(const std::string& dir)
 {
     cairo_surface_t* s = new_surface(1536, 48, false);
     cairo_t* cr = cairo_create(s);
     cairo_rectangle(cr, 0, 0, 1536, 48);
-    linear(cr, 0, 0, 0, 48, DEEP_BLUE, NAVY);
-    moulding(cr, 1536, 12, 44);
+    linear(cr, 0, 0, 0, 48, DEEP_BLUE, BOTTOM_GROUND_MIDDLE);
+    moulding(cr, 1536, FRAME_MOULDING_TOP, FRAME_GOLD_TOP);
     for (int c = 0; c < 15; c++)
-        gem(cr, 96 + 96 * c, 28, 8, ICE);
-    corner(cr, 24, 24);
-    corner(cr, 1512, 24);
+        gem(cr, 96 + 96 * c, (FRAME_MOULDING_TOP + FRAME_GOLD_TOP) / 2.0, 4, ICE);
+    cairo_rectangle(cr, 0, FRAME_GOLD_TOP, 1536, FRAME_PLAIN_ROW - FRAME_GOLD_TOP);
+    colour(cr, GOLD);
+    cairo_fill(cr);
+    corner(cr, 24, FRAME_PLAIN_ROW / 2.0, FRAME_PLAIN_ROW / 2.0);
+    corner(cr, 1512, FRAME_PLAIN_ROW / 2.0, FRAME_PLAIN_ROW / 2.0);
     // Snow lying along the play area's floor.
-    snow_drift(cr, 48, 1488, 4, 8, 96);
+    snow_drift(cr, 48, 1488, 2, 6, 96);
     line(cr, 0, 1, 48, 1, OUTLINE, 3);
     line(cr, 1488, 1, 1536, 1, OUTLINE, 3);
     cairo_destroy(cr);
@@ -141,46 +152,35 @@ bool bottom_frame(const std::string& dir)
     return ok;
 }
 
-// Top bar, 1536 x 96: a calm dark ground for the score and counters, closed
-// at the bottom by a gold-trimmed moulding hung with frost.
+// Top bar, 1536 x 96: the score and counters fill its height, so it is a calm
+// dark ground with nothing behind them, closed along the play area by a gold
+// line on a dark seam.
 bool top_bar(const std::string& dir)
 {
     cairo_surface_t* s = new_surface(1536, 96, false);
     cairo_t* cr = cairo_create(s);
     cairo_rectangle(cr, 0, 0, 1536, 96);
     linear(cr, 0, 0, 0, 96, NAVY, DEEP_BLUE);
-    line(cr, 0, 3, 1536, 3, ICE, 2, 0.35);
-    cairo_rectangle(cr, 0, 76, 1536, 20);
-    linear(cr, 0, 76, 0, 96, lighter(MOULDING, 0.1), darker(MOULDING, 0.3));
-    line(cr, 0, 76.5, 1536, 76.5, GOLD, 3);
-    line(cr, 0, 80, 1536, 80, darker(GOLD, 0.5), 1.2);
-    for (int c = 0; c < 16; c++)
-        gem(cr, 48 + 96 * c, 86, 6, c % 2 ? ICE : RED);
-    // Frost scallops hanging from the gold line, one pair per cell.
-    for (double x = 0; x < 1536; x += 48) {
-        cairo_arc(cr, x + 24, 78, 10, 0, M_PI);
-        cairo_close_path(cr);
-        colour(cr, PALE_ICE, 0.25);
-        cairo_fill(cr);
-    }
-    line(cr, 0, 94.5, 1536, 94.5, OUTLINE, 3);
+    cairo_rectangle(cr, 0, 92, 1536, 2);
+    colour(cr, GOLD);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 94, 1536, 2);
+    colour(cr, OUTLINE);
+    cairo_fill(cr);
     cairo_destroy(cr);
     bool ok = save_png(s, picture_file(dir, PICTURE_TOP_BAR).c_str());
     cairo_surface_destroy(s);
     return ok;
 }
 
-// Bottom bar, 1536 x 48: the level's name is written on it.
+// Bottom bar, 1536 x 48: the level's name and the credit line fill it, so it
+// is plain ground, going on from the bottom frame's.
 bool bottom_bar(const std::string& dir)
 {
     cairo_surface_t* s = new_surface(1536, 48, false);
     cairo_t* cr = cairo_create(s);
     cairo_rectangle(cr, 0, 0, 1536, 48);
-    linear(cr, 0, 0, 0, 48, DEEP_BLUE, NAVY);
-    line(cr, 0, 1.5, 1536, 1.5, OUTLINE, 3);
-    line(cr, 0, 4.5, 1536, 4.5, GOLD, 3);
-    line(cr, 0, 7.5, 1536, 7.5, darker(GOLD, 0.5), 1.2);
-    line(cr, 0, 45, 1536, 45, ICE, 2, 0.3);
+    linear(cr, 0, 0, 0, 48, BOTTOM_GROUND_MIDDLE, NAVY);
     cairo_destroy(cr);
     bool ok = save_png(s, picture_file(dir, PICTURE_BOTTOM_BAR).c_str());
     cairo_surface_destroy(s);
