@@ -16,6 +16,7 @@ enum {
     MSG_LANGUAGE_NAME = 2,
     MSG_GOAL = 3,
     MSG_KEYS_FIRST = 4,  // three lines of keys, 4 to 6
+    MSG_KEYS_LAST = 6,
     MSG_LANGUAGE_KEY = 7,
     MSG_BEST_PLAYERS = 8,
     MSG_ROW_LEVEL = 9,
