@@ -131,6 +131,14 @@ struct PictureAhead {
 };
 // Starts decoding these pictures in turn on a worker thread of their own, for a later making of the same bytes to take.
 void decode_pictures_ahead(const PictureAhead* pictures, int32_t count);
+// What pack_ahead did: started the packing, found the worker still packing another picture, or could not start one.
+enum { PACK_AHEAD_STARTED, PACK_AHEAD_BUSY, PACK_AHEAD_NONE };
+// Starts packing one picture on a worker while the game goes on, for decode_packed_picture of the same bytes to take; one at a time.
+int32_t pack_ahead(const unsigned char* bytes, int32_t length);
+// Whether the picture of these bytes was handed to pack_ahead and is not yet taken.
+bool packing_ahead(const unsigned char* bytes);
+// Whether that picture is packed (or failed), so that taking it will not wait.
+bool packed_ahead_ready(const unsigned char* bytes);
 // Where draw_sprite_scaled puts a sprite: its half-size box at (x, y), scaled about the box's centre.
 SDL_FRect sprite_box(float x, float y, float scale, int32_t sprite);
 // Draws a sprite at half size with its top-left corner at (x, y); any non-zero flip mirrors it.

@@ -8,6 +8,8 @@
 #include "stb_image.h"
 
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // The longest run one length byte can hold.
 enum { LONGEST_RUN = 256 };
@@ -164,20 +166,41 @@ int32_t packed_channels(const unsigned char* bytes, int32_t length)
     return channels > 2 ? 4 : 2;
 }
 
+// Once a built-in picture is packed, its file's bytes are not read again
+// until the picture is packed anew: the pages that hold nothing else go
+// back to the system, which reads them from the program's file if they are
+// wanted again. Only the built-in pictures' bytes, which lie in the
+// program's file, may be given back so; any other bytes are left alone.
+static void give_back_builtin_bytes(const unsigned char* bytes, int32_t length)
+{
+    bool builtin = false;
+    for (const BuiltinPicture& picture : builtin_pictures)
+        builtin = builtin || (picture.bytes == bytes && picture.length == length);
+    const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+    if (!builtin || length <= 0 || page == 0)
+        return;
+    const uintptr_t first = ((uintptr_t)bytes + page - 1) / page * page;
+    const uintptr_t end = ((uintptr_t)bytes + (uintptr_t)length) / page * page;
+    if (end > first)
+        madvise((void*)first, end - first, MADV_DONTNEED);
+}
+
 bool decode_packed_picture(const unsigned char* bytes, int32_t length, PackedPicture* packed)
 {
-    if (take_packed_ahead(bytes, packed))
-        return packed->runs != nullptr;
-    if (pack_png_rows(bytes, length, packed))
-        return true;
-    const int32_t channels = packed_channels(bytes, length);
-    int w = 0, h = 0;
-    unsigned char* pixels = decode_picture(bytes, length, channels, &w, &h);
-    if (!pixels) {
-        *packed = PackedPicture{};
-        return false;
+    const bool ahead = take_packed_ahead(bytes, packed);
+    bool done = ahead ? packed->runs != nullptr : pack_png_rows(bytes, length, packed);
+    if (!ahead && !done) {
+        const int32_t channels = packed_channels(bytes, length);
+        int w = 0, h = 0;
+        unsigned char* pixels = decode_picture(bytes, length, channels, &w, &h);
+        if (!pixels) {
+            *packed = PackedPicture{};
+            return false;
+        }
+        done = pack_picture(pixels, w, h, channels, packed);
+        stbi_image_free(pixels);
     }
-    const bool done = pack_picture(pixels, w, h, channels, packed);
-    stbi_image_free(pixels);
+    if (done)
+        give_back_builtin_bytes(bytes, length);
     return done;
 }

@@ -33,6 +33,11 @@ int32_t ahead_count = 0;
 AheadLane lanes[AHEAD_MAX];
 int32_t lane_count = 0;
 
+// One picture packed on a worker of its own while the game goes on (the
+// text picture of a language the player turns to); free while it has no
+// bytes or once it is taken.
+AheadPicture single;
+
 void decode_one(AheadPicture& p)
 {
     if (p.packed && pack_png_rows(p.bytes, p.length, &p.picture)) {
@@ -63,10 +68,23 @@ int decode_lane(void* data)
     return 0;
 }
 
+int decode_single(void*)
+{
+    decode_one(single);
+    return 0;
+}
+
 // The picture of these bytes and kind handed to a worker and not yet taken;
 // waits until it is decoded.
 AheadPicture* find_ahead(const unsigned char* bytes, bool packed)
 {
+    if (single.bytes == bytes && single.packed == packed && !single.taken) {
+        while (!SDL_AtomicGet(&single.decoded))
+            SDL_Delay(1);
+        SDL_MemoryBarrierAcquire();
+        single.taken = true;
+        return &single;
+    }
     for (int32_t i = 0; i < ahead_count; i++) {
         AheadPicture& p = ahead[i];
         if (p.taken || p.bytes != bytes || p.packed != packed)
@@ -129,4 +147,38 @@ bool take_packed_ahead(const unsigned char* bytes, PackedPicture* packed)
     if (p->failure)
         SDL_Log("Kunne ikke læse indlejret billede: %s", p->failure);
     return true;
+}
+
+int32_t pack_ahead(const unsigned char* bytes, int32_t length)
+{
+    if (!bytes || length <= 0)
+        return PACK_AHEAD_NONE;
+    if (single.bytes && !single.taken) {
+        if (!SDL_AtomicGet(&single.decoded))
+            return PACK_AHEAD_BUSY;
+        // Packed for a change of mind: nobody will take it now.
+        SDL_MemoryBarrierAcquire();
+        free_packed_picture(&single.picture);
+    }
+    single = AheadPicture{};
+    single.bytes = bytes;
+    single.length = length;
+    single.packed = true;
+    SDL_Thread* worker = SDL_CreateThread(decode_single, "picture", nullptr);
+    if (!worker) {
+        single = AheadPicture{};
+        return PACK_AHEAD_NONE;
+    }
+    SDL_DetachThread(worker);
+    return PACK_AHEAD_STARTED;
+}
+
+bool packed_ahead_ready(const unsigned char* bytes)
+{
+    return single.bytes == bytes && !single.taken && SDL_AtomicGet(&single.decoded);
+}
+
+bool packing_ahead(const unsigned char* bytes)
+{
+    return single.bytes == bytes && !single.taken;
 }
