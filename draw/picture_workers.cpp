@@ -2,7 +2,8 @@
 // being made, and taken by the ordinary texture making when it comes to
 // them. Each worker decodes its pictures in turn, one at a time: a picture
 // being decoded briefly takes twice its size, and two large ones at once
-// would raise the game's peak of memory for nothing.
+// would raise the game's peak of memory for nothing. Later, one picture at a
+// time may be packed on a worker of its own while the game goes on.
 #include "draw/draw.h"
 #include "draw/local.h"
 #include "stb_image.h"
@@ -74,26 +75,26 @@ int decode_single(void*)
     return 0;
 }
 
+// Takes a picture handed to a worker once it is decoded.
+AheadPicture* take_when_decoded(AheadPicture& p)
+{
+    while (!SDL_AtomicGet(&p.decoded))
+        SDL_Delay(1);
+    SDL_MemoryBarrierAcquire();
+    p.taken = true;
+    return &p;
+}
+
 // The picture of these bytes and kind handed to a worker and not yet taken;
 // waits until it is decoded.
 AheadPicture* find_ahead(const unsigned char* bytes, bool packed)
 {
-    if (single.bytes == bytes && single.packed == packed && !single.taken) {
-        while (!SDL_AtomicGet(&single.decoded))
-            SDL_Delay(1);
-        SDL_MemoryBarrierAcquire();
-        single.taken = true;
-        return &single;
-    }
+    if (single.bytes == bytes && single.packed == packed && !single.taken)
+        return take_when_decoded(single);
     for (int32_t i = 0; i < ahead_count; i++) {
         AheadPicture& p = ahead[i];
-        if (p.taken || p.bytes != bytes || p.packed != packed)
-            continue;
-        while (!SDL_AtomicGet(&p.decoded))
-            SDL_Delay(1);
-        SDL_MemoryBarrierAcquire();
-        p.taken = true;
-        return &p;
+        if (!p.taken && p.bytes == bytes && p.packed == packed)
+            return take_when_decoded(p);
     }
     return nullptr;
 }
