@@ -1,6 +1,7 @@
 /* Preloaded into the game by window_figures.sh: prints, at the first frame
  * the game presents, the milliseconds since FROSTOVA_LAUNCH_NS (the launch
- * time on CLOCK_REALTIME in nanoseconds), then lets SDL present it; once
+ * time on CLOCK_REALTIME in nanoseconds) and the CPU time the process has
+ * used on all its threads until then, then lets SDL present it; once
  * the first frame is three seconds old, the longest time between two
  * presented frames since the first; and after each press of L (the language
  * key), the longest time between two of the frames presented in the half
@@ -65,6 +66,9 @@ void SDL_RenderPresent(SDL_Renderer* renderer)
     if (frames++ == 0) {
         first = now;
         const char* launch = getenv("FROSTOVA_LAUNCH_NS");
+        struct timespec cpu;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        fprintf(stderr, "CPU before the first frame: %.1f ms\n", (double)cpu.tv_sec * 1e3 + (double)cpu.tv_nsec / 1e6);
         if (launch)
             fprintf(stderr, "first frame presented after %.1f ms\n", now - strtod(launch, NULL) / 1e6);
     } else {

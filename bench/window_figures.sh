@@ -5,7 +5,8 @@
 # - first presented frame: from launch to the first frame on the screen, the
 #   median of FIRST_RUNS launches (5 unless set: one launch can be 50 ms off
 #   on a busy machine); floor: the same window and renderer, cleared. Goal:
-#   200 ms or less.
+#   200 ms or less. Beside it, the CPU time used on all threads until then
+#   (the median of the same launches).
 # - longest frame: the longest time between two presented frames in the
 #   first 3 s after the first (on the title screen); floor: the cleared
 #   window's. Goal: 25 ms or less.
@@ -68,6 +69,11 @@ fi
 export DISPLAY=":$(cat "$work/display")"
 ticks_per_second=$(getconf CLK_TCK)
 
+# median FILE: the median of the numbers in FILE, one a line, in ms.
+median() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else printf "%.1f ms\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # cpu_percent PID SECONDS: the process's CPU use over the next SECONDS.
 cpu_percent() {
     before=$(awk '{print $14 + $15}' "/proc/$1/stat")
@@ -87,8 +93,8 @@ measure() {
     FROSTOVA_LAUNCH_NS=$(date +%s%N) HOME="$work/home" SDL_AUDIODRIVER=dummy \
         LD_PRELOAD="$work/first_frame.so" "$@" 2>"$work/$name.log" &
     running=$!
-    for i in $(seq 200); do grep -q "first frame" "$work/$name.log" 2>/dev/null && break; sleep 0.05; done
-    grep "first frame" "$work/$name.log" | sed 's/.*after \([0-9.]*\) ms/\1 ms/' >"$work/$name.first" || {
+    for i in $(seq 200); do grep -q "first frame presented" "$work/$name.log" 2>/dev/null && break; sleep 0.05; done
+    grep "first frame presented" "$work/$name.log" | sed 's/.*after \([0-9.]*\) ms/\1 ms/' >"$work/$name.first" || {
         echo "$name: no frame presented"
         cat "$work/$name.log"
         exit 1
@@ -122,24 +128,21 @@ first_frame_median() {
     name=$1
     shift
     cp "$work/$name.first" "$work/$name.firsts"
+    sed -n 's/CPU before the first frame: \([0-9.]*\) ms/\1/p' "$work/$name.log" >"$work/$name.cpus"
     for run in $(seq 2 "$first_runs"); do
         rm -rf "$work/home" && mkdir -p "$work/home"
         FROSTOVA_LAUNCH_NS=$(date +%s%N) HOME="$work/home" SDL_AUDIODRIVER=dummy \
             LD_PRELOAD="$work/first_frame.so" "$@" 2>"$work/$name.again$run.log" &
         running=$!
-        for i in $(seq 200); do grep -q "first frame" "$work/$name.again$run.log" 2>/dev/null && break; sleep 0.05; done
-        grep "first frame" "$work/$name.again$run.log" | sed 's/.*after \([0-9.]*\) ms/\1 ms/' >>"$work/$name.firsts" || true
+        for i in $(seq 200); do grep -q "first frame presented" "$work/$name.again$run.log" 2>/dev/null && break; sleep 0.05; done
+        grep "first frame presented" "$work/$name.again$run.log" | sed 's/.*after \([0-9.]*\) ms/\1 ms/' >>"$work/$name.firsts" || true
+        sed -n 's/CPU before the first frame: \([0-9.]*\) ms/\1/p' "$work/$name.again$run.log" >>"$work/$name.cpus"
         kill "$running" 2>/dev/null || true
         wait "$running" 2>/dev/null || true
         running=""
     done
-    sort -n "$work/$name.firsts" | awk '{ v[NR] = $1 } END { printf "%.1f ms\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }' \
-        >"$work/$name.first"
-}
-
-# median FILE: the median of the numbers in FILE, one a line, in ms.
-median() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else printf "%.1f ms\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    median "$work/$name.firsts" >"$work/$name.first"
+    median "$work/$name.cpus" >"$work/$name.cpufirst"
 }
 
 # language_tour NAME COMMAND...: starts COMMAND, presses L on the title
@@ -151,9 +154,12 @@ language_tour() {
     name=$1
     shift
     rm -rf "$work/home" && mkdir -p "$work/home"
-    HOME="$work/home" SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/first_frame.so" "$@" 2>"$work/$name.tour.log" &
+    FROSTOVA_LAUNCH_NS=$(date +%s%N) HOME="$work/home" SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/first_frame.so" "$@" \
+        2>"$work/$name.tour.log" &
     running=$!
-    window=$(xdotool search --sync --name "^Frostova\$" | head -1)
+    # The window of this launch, not one of an earlier launch still closing.
+    for i in $(seq 200); do grep -q "first frame presented" "$work/$name.tour.log" 2>/dev/null && break; sleep 0.05; done
+    window=$(xdotool search --sync --pid "$running" --name "^Frostova\$" | head -1)
     sleep 1
     for press in $(seq "$language_presses"); do
         xdotool key --window "$window" l
@@ -204,6 +210,7 @@ for program in "$first" "$@"; do
 done
 echo "$header$(printf "%-14s%-14s%s" "floor: clear" "floor: layer" "goal")"
 row "first presented frame" first "$(cat "$work/clear.first")" "-" "<= 200 ms"
+row "  CPU before it" cpufirst "$(cat "$work/clear.cpufirst")" "-" "-"
 row "longest early frame" longest "$(cat "$work/clear.longest")" "-" "<= 25 ms"
 row "CPU in play" cpu "$(cat "$work/clear.cpu")" "$(cat "$work/layer.cpu")" "<= 35 %"
 row "peak resident memory" memory "$(cat "$work/clear.memory")" "-" "<= 170 MB"

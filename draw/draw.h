@@ -104,7 +104,7 @@ extern TextureSet textures;
 SDL_Texture* texture_from_image(const unsigned char* bytes, int32_t length);
 // Packs w x h pixels of 2 or 4 channels into packed; false (and nothing packed) when it cannot.
 bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t channels, PackedPicture* packed);
-// Decodes a picture, grey and alpha as such, and packs it, or takes what a worker packed ahead; false, with the log line, when it does not decode.
+// Decodes a picture, grey and alpha as such, and packs it, or takes what a worker packed ahead, then gives a built-in picture's file pages back; false, with the log line, when it does not decode.
 bool decode_packed_picture(const unsigned char* bytes, int32_t length, PackedPicture* packed);
 // A new blended RGBA texture of rows top..top+rows-1 of a packed picture; null when they are not all in it.
 SDL_Texture* packed_rows_texture(const PackedPicture& packed, int32_t top, int32_t rows);
