@@ -89,7 +89,7 @@ AheadPicture* take_when_decoded(AheadPicture& p)
 // waits until it is decoded.
 AheadPicture* find_ahead(const unsigned char* bytes, bool packed)
 {
-    if (single.bytes == bytes && single.packed == packed && !single.taken)
+    if (bytes && single.bytes == bytes && single.packed == packed && !single.taken)
         return take_when_decoded(single);
     for (int32_t i = 0; i < ahead_count; i++) {
         AheadPicture& p = ahead[i];
@@ -176,10 +176,10 @@ int32_t pack_ahead(const unsigned char* bytes, int32_t length)
 
 bool packed_ahead_ready(const unsigned char* bytes)
 {
-    return single.bytes == bytes && !single.taken && SDL_AtomicGet(&single.decoded);
+    return bytes && single.bytes == bytes && !single.taken && SDL_AtomicGet(&single.decoded);
 }
 
 bool packing_ahead(const unsigned char* bytes)
 {
-    return single.bytes == bytes && !single.taken;
+    return bytes && single.bytes == bytes && !single.taken;
 }

@@ -104,6 +104,7 @@ TEST(PackedAhead, OneAtATimeEachTakenOnceAsPackedOnTheSpot)
     const BuiltinPicture& first = builtin_pictures[PICTURE_FIRST_LANGUAGE];
     const BuiltinPicture& second = builtin_pictures[PICTURE_FIRST_LANGUAGE + 1];
     EXPECT_EQ(pack_ahead(nullptr, 0), PACK_AHEAD_NONE);
+    EXPECT_FALSE(packing_ahead(nullptr)) << "no bytes are never being packed";
 
     ASSERT_EQ(pack_ahead(first.bytes, first.length), PACK_AHEAD_STARTED);
     EXPECT_TRUE(packing_ahead(first.bytes));
