@@ -71,6 +71,9 @@ int32_t get_language();
 // Makes index the current language when it is 0..31; otherwise changes nothing.
 void set_language(int32_t index);
 
+// Whether language index's text picture is ready to draw without waiting; if not, starts making it ready off the main thread.
+bool language_picture_ready(int32_t index);
+
 // The locale banner flag, 0 or 1.
 uint32_t locale_banner_flag();
 
@@ -134,8 +137,6 @@ void draw_name(const char* name, int32_t x, int32_t y, int32_t big, int32_t alig
 // draw_name shrunk to max_width when wider, the glyph text as a message would be.
 void draw_name_fit(const char* name, int32_t x, int32_t y, int32_t big, int32_t align, uint32_t colour,
                    int32_t max_width);
-// Whether language index's text picture is ready to draw without waiting; if not, starts making it ready off the main thread.
-bool language_picture_ready(int32_t index);
 // Lays message id out into at most 16 items; their count, with the total width and the picture scale.
 int32_t layout_message(int32_t id, int32_t big, const char* const* args, int32_t arg_count, LayoutItem items[LAYOUT_ITEMS],
                        float* total_width, float* scale);
