@@ -1,13 +1,15 @@
 // Translated texts on the software renderer: a busy screen's worth of
 // messages per frame (goal: well under 0.5 ms), and the making of the
-// largest text picture's texture, which the language key on the title
-// screen waits for (goal: 80 ms or less). Both need the text pictures and
-// are skipped in a build without them.
+// largest text picture ready for the title, which the language key on the
+// title screen waits for, beside its floor: the decoder's own decode of the
+// same picture alone (goal: within 1.3 times the floor). They need the text
+// pictures and are skipped in a build without them.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 #include "draw/draw.h"
 #include "text/local.h"
 #include "bench/screen.h"
+#include "stb_image.h"
 
 #include <string>
 
@@ -57,7 +59,8 @@ void BM_DrawTwentyMessages(benchmark::State& state)
 }
 BENCHMARK(BM_DrawTwentyMessages)->Unit(benchmark::kMicrosecond);
 
-void BM_MakeLargestTextPicture(benchmark::State& state)
+// The largest text picture, with a label that names it; -1 in a build without them.
+int largest_text_picture(benchmark::State& state)
 {
     int largest = PICTURE_FIRST_LANGUAGE;
     int64_t all = 0;
@@ -69,13 +72,21 @@ void BM_MakeLargestTextPicture(benchmark::State& state)
     const BuiltinPicture& picture = builtin_pictures[largest];
     if (picture.length <= 0) {
         state.SkipWithError("this build has no text pictures");
-        return;
+        return -1;
     }
+    state.SetLabel("picture " + std::to_string(largest) + ", " + std::to_string(picture.length / 1024) + " KiB; all " +
+                   std::to_string(PICTURE_COUNT - PICTURE_FIRST_LANGUAGE) + ": " + std::to_string(all / 1024) + " KiB");
+    return largest;
+}
+
+void BM_MakeLargestTextPicture(benchmark::State& state)
+{
+    const int largest = largest_text_picture(state);
+    if (largest < 0)
+        return;
     BenchScreen screen;
     if (!open_bench_screen(state, screen))
         return;
-    state.SetLabel("picture " + std::to_string(largest) + ", " + std::to_string(picture.length / 1024) + " KiB; all " +
-                   std::to_string(PICTURE_COUNT - PICTURE_FIRST_LANGUAGE) + ": " + std::to_string(all / 1024) + " KiB");
     // What changing to the language costs before its title shows: its
     // picture decoded and packed, and the bands of the title's texts made.
     const int32_t saved_language = get_language();
@@ -93,5 +104,26 @@ void BM_MakeLargestTextPicture(benchmark::State& state)
     close_bench_screen(screen);
 }
 BENCHMARK(BM_MakeLargestTextPicture)->Unit(benchmark::kMillisecond);
+
+// The floor of the one above: the same picture decoded by stb_image alone,
+// grey and alpha as the game asks for it, and freed.
+void BM_DecodeLargestTextPicture(benchmark::State& state)
+{
+    const int largest = largest_text_picture(state);
+    if (largest < 0)
+        return;
+    const BuiltinPicture& picture = builtin_pictures[largest];
+    for (auto _ : state) {
+        int w = 0, h = 0, channels = 0;
+        unsigned char* pixels = stbi_load_from_memory(picture.bytes, picture.length, &w, &h, &channels, 2);
+        if (!pixels) {
+            state.SkipWithError("the picture does not decode");
+            break;
+        }
+        benchmark::DoNotOptimize(pixels);
+        stbi_image_free(pixels);
+    }
+}
+BENCHMARK(BM_DecodeLargestTextPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

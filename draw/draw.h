@@ -104,7 +104,7 @@ extern TextureSet textures;
 SDL_Texture* texture_from_image(const unsigned char* bytes, int32_t length);
 // Packs w x h pixels of 2 or 4 channels into packed; false (and nothing packed) when it cannot.
 bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t channels, PackedPicture* packed);
-// Decodes a picture, grey and alpha as such, and packs it, or takes what a worker packed ahead; false, with the log line, when it does not decode.
+// Decodes a picture, grey and alpha as such, and packs it, or takes what a worker packed ahead, then gives a built-in picture's file pages back; false, with the log line, when it does not decode.
 bool decode_packed_picture(const unsigned char* bytes, int32_t length, PackedPicture* packed);
 // A new blended RGBA texture of rows top..top+rows-1 of a packed picture; null when they are not all in it.
 SDL_Texture* packed_rows_texture(const PackedPicture& packed, int32_t top, int32_t rows);
@@ -131,6 +131,14 @@ struct PictureAhead {
 };
 // Starts decoding these pictures in turn on a worker thread of their own, for a later making of the same bytes to take.
 void decode_pictures_ahead(const PictureAhead* pictures, int32_t count);
+// What pack_ahead did: started the packing, found the worker still packing another picture, or could not start one.
+enum { PACK_AHEAD_STARTED, PACK_AHEAD_BUSY, PACK_AHEAD_NONE };
+// Starts packing one picture on a worker while the game goes on, for decode_packed_picture of the same bytes to take; one at a time.
+int32_t pack_ahead(const unsigned char* bytes, int32_t length);
+// Whether the picture of these bytes was handed to pack_ahead and is not yet taken.
+bool packing_ahead(const unsigned char* bytes);
+// Whether that picture is packed (or failed), so that taking it will not wait.
+bool packed_ahead_ready(const unsigned char* bytes);
 // Where draw_sprite_scaled puts a sprite: its half-size box at (x, y), scaled about the box's centre.
 SDL_FRect sprite_box(float x, float y, float scale, int32_t sprite);
 // Draws a sprite at half size with its top-left corner at (x, y); any non-zero flip mirrors it.

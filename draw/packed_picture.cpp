@@ -8,6 +8,8 @@
 #include "stb_image.h"
 
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // The longest run one length byte can hold.
 enum { LONGEST_RUN = 256 };
@@ -15,60 +17,98 @@ enum { LONGEST_RUN = 256 };
 // Rows widened to RGBA at a time on their way into a texture.
 enum { STRIP_ROWS = 64 };
 
-static bool same_pixel(const unsigned char* a, const unsigned char* b, int32_t channels)
+// Packs one row of w pixels of type Pixel (one per channel byte) into `to`,
+// which has room for the longest a row can pack to; returns the bytes
+// written. Runs are mostly clear ground, so they are followed eight bytes
+// at a time where they can be.
+template <typename Pixel>
+static size_t pack_row(const unsigned char* row, int32_t w, unsigned char* to)
 {
-    for (int32_t c = 0; c < channels; c++)
-        if (a[c] != b[c])
+    constexpr int32_t WORD_PIXELS = (int32_t)(sizeof(uint64_t) / sizeof(Pixel));
+    unsigned char* out = to;
+    for (int32_t x = 0; x < w;) {
+        Pixel pixel;
+        memcpy(&pixel, row + sizeof(Pixel) * x, sizeof pixel);
+        uint64_t word = 0;
+        for (int32_t i = 0; i < WORD_PIXELS; i++)
+            word = word << (8 * sizeof(Pixel)) | pixel;
+        const int32_t end = w - x > LONGEST_RUN ? x + LONGEST_RUN : w;
+        int32_t next = x + 1;
+        for (uint64_t ahead; next + WORD_PIXELS <= end; next += WORD_PIXELS) {
+            memcpy(&ahead, row + sizeof(Pixel) * next, sizeof ahead);
+            if (ahead != word)
+                break;
+        }
+        for (Pixel ahead; next < end; next++) {
+            memcpy(&ahead, row + sizeof(Pixel) * next, sizeof ahead);
+            if (ahead != pixel)
+                break;
+        }
+        *out++ = (unsigned char)(next - x - 1);
+        memcpy(out, &pixel, sizeof pixel);
+        out += sizeof pixel;
+        x = next;
+    }
+    return (size_t)(out - to);
+}
+
+bool begin_packing(int32_t w, int32_t h, int32_t channels, PackedPicture* packed)
+{
+    *packed = PackedPicture{w, h, channels, nullptr, nullptr};
+    if (w <= 0 || h <= 0 || (channels != 2 && channels != 4))
+        return false;
+    packed->row_starts = (uint32_t*)SDL_calloc((size_t)h + 1, sizeof(uint32_t));
+    return packed->row_starts != nullptr;
+}
+
+// The runs grow as the rows are packed, room for a few rows at a time,
+// kept in room; a row packs to at most a run for each of its pixels.
+bool pack_next_row(PackedPicture* packed, int32_t y, const unsigned char* row, size_t* room)
+{
+    const size_t most_row = (size_t)(1 + packed->channels) * packed->w;
+    const size_t total = packed->row_starts[y];
+    if (total + most_row > UINT32_MAX)
+        return false;
+    if (total + most_row > *room) {
+        const size_t wanted = *room * 2 > total + most_row ? *room * 2 : total + most_row + 16 * most_row;
+        unsigned char* grown = (unsigned char*)SDL_realloc(packed->runs, wanted);
+        if (!grown)
             return false;
+        packed->runs = grown;
+        *room = wanted;
+    }
+    unsigned char* to = packed->runs + total;
+    const size_t bytes = packed->channels == 2 ? pack_row<uint16_t>(row, packed->w, to)
+                                               : pack_row<uint32_t>(row, packed->w, to);
+    packed->row_starts[y + 1] = (uint32_t)(total + bytes);
     return true;
 }
 
-// The bytes one row takes packed; with `to`, also writes them there.
-static size_t pack_row(const unsigned char* row, int32_t w, int32_t channels, unsigned char* to)
+void end_packing(PackedPicture* packed, bool done)
 {
-    size_t bytes = 0;
-    for (int32_t x = 0; x < w;) {
-        int32_t run = 1;
-        while (x + run < w && run < LONGEST_RUN && same_pixel(row + (size_t)channels * x, row + (size_t)channels * (x + run), channels))
-            run++;
-        if (to) {
-            to[bytes] = (unsigned char)(run - 1);
-            memcpy(to + bytes + 1, row + (size_t)channels * x, (size_t)channels);
-        }
-        bytes += 1 + (size_t)channels;
-        x += run;
+    if (!done) {
+        free_packed_picture(packed);
+        return;
     }
-    return bytes;
+    // What the last rows did not use goes back.
+    unsigned char* kept = (unsigned char*)SDL_realloc(packed->runs, packed->row_starts[packed->h]);
+    if (kept)
+        packed->runs = kept;
 }
 
 bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t channels, PackedPicture* packed)
 {
-    *packed = PackedPicture{};
-    if (!pixels || w <= 0 || h <= 0 || (channels != 2 && channels != 4))
+    if (!pixels || !begin_packing(w, h, channels, packed)) {
+        free_packed_picture(packed);
         return false;
+    }
     const size_t row_bytes = (size_t)channels * w;
-    uint32_t* starts = (uint32_t*)SDL_malloc(sizeof(uint32_t) * ((size_t)h + 1));
-    if (!starts)
-        return false;
-    size_t total = 0;
-    for (int32_t y = 0; y < h; y++) {
-        starts[y] = (uint32_t)total;
-        total += pack_row(pixels + row_bytes * y, w, channels, nullptr);
-        if (total > UINT32_MAX) {
-            SDL_free(starts);
-            return false;
-        }
-    }
-    starts[h] = (uint32_t)total;
-    unsigned char* runs = (unsigned char*)SDL_malloc(total);
-    if (!runs) {
-        SDL_free(starts);
-        return false;
-    }
-    for (int32_t y = 0; y < h; y++)
-        pack_row(pixels + row_bytes * y, w, channels, runs + starts[y]);
-    *packed = PackedPicture{w, h, channels, starts, runs};
-    return true;
+    size_t room = 0;
+    bool done = true;
+    for (int32_t y = 0; done && y < h; y++)
+        done = pack_next_row(packed, y, pixels + row_bytes * y, &room);
+    end_packing(packed, done);
+    return done;
 }
 
 void free_packed_picture(PackedPicture* packed)
@@ -126,18 +166,41 @@ int32_t packed_channels(const unsigned char* bytes, int32_t length)
     return channels > 2 ? 4 : 2;
 }
 
+// Once a built-in picture is packed, its file's bytes are not read again
+// until the picture is packed anew: the pages that hold nothing else go
+// back to the system, which reads them from the program's file if they are
+// wanted again. Only the built-in pictures' bytes, which lie in the
+// program's file, may be given back so; any other bytes are left alone.
+static void give_back_builtin_bytes(const unsigned char* bytes, int32_t length)
+{
+    bool builtin = false;
+    for (const BuiltinPicture& picture : builtin_pictures)
+        builtin = builtin || (picture.bytes == bytes && picture.length == length);
+    const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+    if (!builtin || length <= 0 || page == 0)
+        return;
+    const uintptr_t first = ((uintptr_t)bytes + page - 1) / page * page;
+    const uintptr_t end = ((uintptr_t)bytes + (uintptr_t)length) / page * page;
+    if (end > first)
+        madvise((void*)first, end - first, MADV_DONTNEED);
+}
+
 bool decode_packed_picture(const unsigned char* bytes, int32_t length, PackedPicture* packed)
 {
-    if (take_packed_ahead(bytes, packed))
-        return packed->runs != nullptr;
-    const int32_t channels = packed_channels(bytes, length);
-    int w = 0, h = 0;
-    unsigned char* pixels = decode_picture(bytes, length, channels, &w, &h);
-    if (!pixels) {
-        *packed = PackedPicture{};
-        return false;
+    const bool ahead = take_packed_ahead(bytes, packed);
+    bool done = ahead ? packed->runs != nullptr : pack_png_rows(bytes, length, packed);
+    if (!ahead && !done) {
+        const int32_t channels = packed_channels(bytes, length);
+        int w = 0, h = 0;
+        unsigned char* pixels = decode_picture(bytes, length, channels, &w, &h);
+        if (!pixels) {
+            *packed = PackedPicture{};
+            return false;
+        }
+        done = pack_picture(pixels, w, h, channels, packed);
+        stbi_image_free(pixels);
     }
-    const bool done = pack_picture(pixels, w, h, channels, packed);
-    stbi_image_free(pixels);
+    if (done)
+        give_back_builtin_bytes(bytes, length);
     return done;
 }

@@ -2,7 +2,8 @@
 // being made, and taken by the ordinary texture making when it comes to
 // them. Each worker decodes its pictures in turn, one at a time: a picture
 // being decoded briefly takes twice its size, and two large ones at once
-// would raise the game's peak of memory for nothing.
+// would raise the game's peak of memory for nothing. Later, one picture at a
+// time may be packed on a worker of its own while the game goes on.
 #include "draw/draw.h"
 #include "draw/local.h"
 #include "stb_image.h"
@@ -33,8 +34,18 @@ int32_t ahead_count = 0;
 AheadLane lanes[AHEAD_MAX];
 int32_t lane_count = 0;
 
+// One picture packed on a worker of its own while the game goes on (the
+// text picture of a language the player turns to); free while it has no
+// bytes or once it is taken.
+AheadPicture single;
+
 void decode_one(AheadPicture& p)
 {
+    if (p.packed && pack_png_rows(p.bytes, p.length, &p.picture)) {
+        SDL_MemoryBarrierRelease();
+        SDL_AtomicSet(&p.decoded, 1);
+        return;
+    }
     const int channels = p.packed ? packed_channels(p.bytes, p.length) : 4;
     int in_file = 0;
     p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.w, &p.h, &in_file, channels);
@@ -58,19 +69,32 @@ int decode_lane(void* data)
     return 0;
 }
 
+int decode_single(void*)
+{
+    decode_one(single);
+    return 0;
+}
+
+// Takes a picture handed to a worker once it is decoded.
+AheadPicture* take_when_decoded(AheadPicture& p)
+{
+    while (!SDL_AtomicGet(&p.decoded))
+        SDL_Delay(1);
+    SDL_MemoryBarrierAcquire();
+    p.taken = true;
+    return &p;
+}
+
 // The picture of these bytes and kind handed to a worker and not yet taken;
 // waits until it is decoded.
 AheadPicture* find_ahead(const unsigned char* bytes, bool packed)
 {
+    if (bytes && single.bytes == bytes && single.packed == packed && !single.taken)
+        return take_when_decoded(single);
     for (int32_t i = 0; i < ahead_count; i++) {
         AheadPicture& p = ahead[i];
-        if (p.taken || p.bytes != bytes || p.packed != packed)
-            continue;
-        while (!SDL_AtomicGet(&p.decoded))
-            SDL_Delay(1);
-        SDL_MemoryBarrierAcquire();
-        p.taken = true;
-        return &p;
+        if (!p.taken && p.bytes == bytes && p.packed == packed)
+            return take_when_decoded(p);
     }
     return nullptr;
 }
@@ -124,4 +148,38 @@ bool take_packed_ahead(const unsigned char* bytes, PackedPicture* packed)
     if (p->failure)
         SDL_Log("Kunne ikke læse indlejret billede: %s", p->failure);
     return true;
+}
+
+int32_t pack_ahead(const unsigned char* bytes, int32_t length)
+{
+    if (!bytes || length <= 0)
+        return PACK_AHEAD_NONE;
+    if (single.bytes && !single.taken) {
+        if (!SDL_AtomicGet(&single.decoded))
+            return PACK_AHEAD_BUSY;
+        // Packed for a change of mind: nobody will take it now.
+        SDL_MemoryBarrierAcquire();
+        free_packed_picture(&single.picture);
+    }
+    single = AheadPicture{};
+    single.bytes = bytes;
+    single.length = length;
+    single.packed = true;
+    SDL_Thread* worker = SDL_CreateThread(decode_single, "picture", nullptr);
+    if (!worker) {
+        single = AheadPicture{};
+        return PACK_AHEAD_NONE;
+    }
+    SDL_DetachThread(worker);
+    return PACK_AHEAD_STARTED;
+}
+
+bool packed_ahead_ready(const unsigned char* bytes)
+{
+    return bytes && single.bytes == bytes && !single.taken && SDL_AtomicGet(&single.decoded);
+}
+
+bool packing_ahead(const unsigned char* bytes)
+{
+    return bytes && single.bytes == bytes && !single.taken;
 }

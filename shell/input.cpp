@@ -64,11 +64,24 @@ static void toggle_music()
         play_music(SONG_TITLE);
 }
 
+// The key sounds at once; the screen, the setting and the window's names
+// turn to the language together, once its text picture is made ready off
+// the main thread. Further presses step on from the language asked for.
 static void step_language(MainLoop* loop, int backwards)
 {
-    set_language((get_language() + (backwards ? LANGUAGE_COUNT - 1 : 1)) % LANGUAGE_COUNT);
-    save_settings();
+    const int32_t from = loop->language_wanted >= 0 ? loop->language_wanted : get_language();
+    loop->language_wanted = (from + (backwards ? LANGUAGE_COUNT - 1 : 1)) % LANGUAGE_COUNT;
     play_effect(EFFECT_MENU);
+    change_language_when_ready(loop);
+}
+
+void change_language_when_ready(MainLoop* loop)
+{
+    if (loop->language_wanted < 0 || !language_picture_ready(loop->language_wanted))
+        return;
+    set_language(loop->language_wanted);
+    loop->language_wanted = -1;
+    save_settings();
     shell.frame_counter = 0;
     char title[256];
     snprintf(title, sizeof title, "%s", current_title());

@@ -84,6 +84,7 @@ struct MainLoop {
     double accumulator;              // seconds not yet played, at most 0.25
     uint64_t frequency;              // performance counter ticks per second
     uint64_t previous;               // performance counter at the previous pass
+    int32_t language_wanted;         // the language L turned to, waiting for its text picture; -1 for none
 };
 
 // Prepares the loop's record for a window, its renderer and the controller (null: none), clocked from counter now.
@@ -91,6 +92,8 @@ void start_loop(MainLoop* loop, SDL_Window* window, SDL_Renderer* renderer, uint
                 SDL_GameController* controller, uint64_t frequency, uint64_t now);
 // Acts on one event: held keys, controller presses, plugging and pulling, confirm, text input and the menu keys.
 void handle_event(MainLoop* loop, const SDL_Event& event);
+// Turns to the language L asked for once its text picture is ready, so that no frame waits for it.
+void change_language_when_ready(MainLoop* loop);
 // Forgets every held and pressed key, as name entry begins and ends: its key releases are never seen.
 void forget_keys(MainLoop* loop);
 // Ends name entry with finish_name_entry, forgetting the keys held through it.

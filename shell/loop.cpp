@@ -29,6 +29,7 @@ void start_loop(MainLoop* loop, SDL_Window* window, SDL_Renderer* renderer, uint
     loop->controller = controller;
     loop->frequency = frequency ? frequency : 1;
     loop->previous = now;
+    loop->language_wanted = -1;
 }
 
 void return_to_title(int32_t tick)
@@ -114,6 +115,7 @@ void run_pass(MainLoop* loop, uint64_t now)
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle_event(loop, event);
+    change_language_when_ready(loop);
     loop->held = loop->keyboard_bits | poll_controller(loop);
 
     loop->accumulator += (double)(now - loop->previous) / (double)loop->frequency;

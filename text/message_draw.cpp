@@ -126,6 +126,19 @@ static void refresh_atlas()
     atlas.language = current_language;
 }
 
+bool language_picture_ready(int32_t index)
+{
+    if ((uint32_t)index >= LANGUAGE_COUNT || atlas.language == index)
+        return true;
+    const LanguageInfo& language = text_languages[index];
+    if (packing_ahead(language.atlas_png))
+        return packed_ahead_ready(language.atlas_png);
+    // Not asked for yet, or asked for after another language whose packing
+    // still holds the worker: ask now, or again on a later call. Without a
+    // worker the picture is made on the first draw, as at start-up.
+    return pack_ahead(language.atlas_png, (int32_t)(uint32_t)language.atlas_size) == PACK_AHEAD_NONE;
+}
+
 int32_t layout_message(int32_t id, int32_t big, const char* const* args, int32_t arg_count, LayoutItem items[LAYOUT_ITEMS],
                        float* total_width, float* scale)
 {

@@ -67,6 +67,9 @@ int32_t get_language();
 // Makes index the current language when it is 0..31; otherwise changes nothing.
 void set_language(int32_t index);
 
+// Whether language index's text picture is ready to draw without waiting; if not, starts making it ready off the main thread.
+bool language_picture_ready(int32_t index);
+
 // The locale banner flag, 0 or 1.
 uint32_t locale_banner_flag();
 

@@ -3,8 +3,10 @@
 // same failures as pictures decoded on the spot, and each is taken once.
 #include <gtest/gtest.h>
 #include <SDL.h>
+#include <cstring>
 #include <vector>
 #include "draw/draw.h"
+#include "draw/local.h"
 #include "tests/screen.h"
 
 namespace {
@@ -83,6 +85,56 @@ TEST(DecodedAhead, MakesWhatDecodingOnTheSpotMakes)
         SDL_DestroyTexture(ahead);
         SDL_DestroyTexture(on_the_spot);
     }
+    SDL_LogSetOutputFunction(old_log, old_data);
+}
+
+// Waits until the picture of these bytes, handed to pack_ahead, is packed.
+bool wait_packed_ahead(const unsigned char* bytes)
+{
+    for (int i = 0; i < 6000 && !packed_ahead_ready(bytes); i++)
+        SDL_Delay(5);
+    return packed_ahead_ready(bytes);
+}
+
+// One picture at a time is packed while the game goes on: a packing nobody
+// took gives way to the next, and the one taken is the packing the picture
+// gets on the spot, failures logged once as there.
+TEST(PackedAhead, OneAtATimeEachTakenOnceAsPackedOnTheSpot)
+{
+    const BuiltinPicture& first = builtin_pictures[PICTURE_FIRST_LANGUAGE];
+    const BuiltinPicture& second = builtin_pictures[PICTURE_FIRST_LANGUAGE + 1];
+    EXPECT_EQ(pack_ahead(nullptr, 0), PACK_AHEAD_NONE);
+    EXPECT_FALSE(packing_ahead(nullptr)) << "no bytes are never being packed";
+
+    ASSERT_EQ(pack_ahead(first.bytes, first.length), PACK_AHEAD_STARTED);
+    EXPECT_TRUE(packing_ahead(first.bytes));
+    EXPECT_FALSE(packing_ahead(second.bytes));
+    ASSERT_TRUE(wait_packed_ahead(first.bytes));
+    ASSERT_EQ(pack_ahead(second.bytes, second.length), PACK_AHEAD_STARTED);
+    EXPECT_FALSE(packing_ahead(first.bytes)) << "the first gave way";
+    ASSERT_TRUE(wait_packed_ahead(second.bytes));
+
+    PackedPicture ahead, on_the_spot;
+    ASSERT_TRUE(decode_packed_picture(second.bytes, second.length, &ahead));
+    EXPECT_FALSE(packing_ahead(second.bytes)) << "taken once";
+    ASSERT_TRUE(pack_png_rows(second.bytes, second.length, &on_the_spot));
+    ASSERT_EQ(ahead.h, on_the_spot.h);
+    EXPECT_EQ(memcmp(ahead.row_starts, on_the_spot.row_starts, sizeof(uint32_t) * (size_t)(ahead.h + 1)), 0);
+    EXPECT_EQ(memcmp(ahead.runs, on_the_spot.runs, on_the_spot.row_starts[on_the_spot.h]), 0);
+    free_packed_picture(&ahead);
+    free_packed_picture(&on_the_spot);
+
+    SDL_LogOutputFunction old_log = nullptr;
+    void* old_data = nullptr;
+    SDL_LogGetOutputFunction(&old_log, &old_data);
+    SDL_LogSetOutputFunction(count_log_line, nullptr);
+    log_count = 0;
+    const unsigned char noise[] = "not a picture at all";
+    ASSERT_EQ(pack_ahead(noise, int32_t(sizeof noise)), PACK_AHEAD_STARTED);
+    ASSERT_TRUE(wait_packed_ahead(noise));
+    EXPECT_FALSE(decode_packed_picture(noise, int32_t(sizeof noise), &ahead));
+    EXPECT_EQ(ahead.runs, nullptr);
+    EXPECT_EQ(log_count, 1);
     SDL_LogSetOutputFunction(old_log, old_data);
 }
 

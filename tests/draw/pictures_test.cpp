@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "draw/draw.h"
+#include "draw/local.h"
 #include "tests/golden.h"
 #include "tests/screen.h"
 
@@ -157,6 +158,89 @@ TEST_F(PictureScreen, PackedPicturesShowWhatWholeDecodingShows)
         SDL_DestroyTexture(whole);
     }
     EXPECT_TRUE(log_lines.empty());
+}
+
+// A picture packed as it is decoded must be the very packing of the
+// decoder's whole picture: the same rows, runs and pixels, byte for byte.
+void expect_same_packing(const unsigned char* bytes, int32_t length, const char* what)
+{
+    PackedPicture by_rows, whole;
+    ASSERT_TRUE(pack_png_rows(bytes, length, &by_rows)) << what;
+    const int32_t channels = by_rows.channels;
+    int w = 0, h = 0, in_file = 0;
+    unsigned char* pixels = stbi_load_from_memory(bytes, length, &w, &h, &in_file, channels);
+    ASSERT_NE(pixels, nullptr) << what;
+    ASSERT_TRUE(pack_picture(pixels, w, h, channels, &whole)) << what;
+    stbi_image_free(pixels);
+    EXPECT_EQ(by_rows.w, whole.w) << what;
+    ASSERT_EQ(by_rows.h, whole.h) << what;
+    EXPECT_EQ(memcmp(by_rows.row_starts, whole.row_starts, sizeof(uint32_t) * (size_t)(whole.h + 1)), 0) << what;
+    EXPECT_EQ(memcmp(by_rows.runs, whole.runs, whole.row_starts[whole.h]), 0) << what;
+    free_packed_picture(&by_rows);
+    free_packed_picture(&whole);
+}
+
+TEST(PackedAsDecoded, PacksAsTheWholeDecodedPictureWould)
+{
+    // Every filter a row can carry, each alone and mixed as the writer
+    // chooses them, over pixels that change along and across the rows and
+    // runs that end inside and past the eight bytes followed at a time.
+    const int w = 301, h = 40;
+    for (int channels : {2, 4}) {
+        std::vector<unsigned char> pixels((size_t)w * h * channels);
+        for (size_t i = 0; i < pixels.size(); i++) {
+            const size_t pixel = i / channels, x = pixel % w, y = pixel / w;
+            pixels[i] = x % 97 < 60 ? 0 : (unsigned char)((x / 3 + y * 11) * 29 + i % channels * 71);
+        }
+        for (int filter = -1; filter <= 4; filter++) {
+            stbi_write_force_png_filter = filter;
+            std::vector<unsigned char> bytes = png_bytes(w, h, channels, pixels.data());
+            stbi_write_force_png_filter = -1;
+            const std::string what = std::to_string(channels) + " channels, filter " + std::to_string(filter);
+            expect_same_packing(bytes.data(), int32_t(bytes.size()), what.c_str());
+        }
+    }
+    // The glyph sheets and every language's text picture.
+    for (int n = PICTURE_FONT_SMALL; n < PICTURE_COUNT; n++)
+        if (n == PICTURE_FONT_SMALL || n == PICTURE_FONT_BIG || n >= PICTURE_FIRST_LANGUAGE)
+            expect_same_packing(builtin_pictures[n].bytes, builtin_pictures[n].length,
+                                ("built-in picture " + std::to_string(n)).c_str());
+}
+
+TEST(PackedAsDecoded, LeavesOtherPicturesToTheDecoderWithoutALogLine)
+{
+    std::vector<unsigned char> grey(4 * 4, 9), rgb(4 * 4 * 3, 9);
+    std::vector<unsigned char> grey_png = png_bytes(4, 4, 1, grey.data());
+    std::vector<unsigned char> rgb_png = png_bytes(4, 4, 3, rgb.data());
+    std::vector<unsigned char> cut = png_bytes(64, 64, 2, std::vector<unsigned char>(64 * 64 * 2, 7).data());
+    cut.resize(cut.size() - 20);
+    const unsigned char noise[] = "not a picture at all";
+    struct Case {
+        const char* what;
+        const unsigned char* bytes;
+        int32_t length;
+    } cases[] = {
+        {"grey without alpha", grey_png.data(), int32_t(grey_png.size())},
+        {"RGB", rgb_png.data(), int32_t(rgb_png.size())},
+        {"a JPEG", builtin_pictures[PICTURE_FIRST_BACKGROUND].bytes, builtin_pictures[PICTURE_FIRST_BACKGROUND].length},
+        {"cut short", cut.data(), int32_t(cut.size())},
+        {"noise", noise, int32_t(sizeof noise)},
+        {"no bytes", nullptr, 0},
+        {"negative length", noise, -5},
+    };
+    int log_count = 0;
+    SDL_LogOutputFunction old_log = nullptr;
+    void* old_data = nullptr;
+    SDL_LogGetOutputFunction(&old_log, &old_data);
+    SDL_LogSetOutputFunction([](void* count, int, SDL_LogPriority, const char*) { ++*(int*)count; }, &log_count);
+    for (const Case& c : cases) {
+        PackedPicture packed;
+        EXPECT_FALSE(pack_png_rows(c.bytes, c.length, &packed)) << c.what;
+        EXPECT_EQ(packed.runs, nullptr) << c.what;
+        EXPECT_EQ(packed.row_starts, nullptr) << c.what;
+    }
+    SDL_LogSetOutputFunction(old_log, old_data);
+    EXPECT_EQ(log_count, 0);
 }
 
 // A band holds the rows of the pieces it was planned with, so a piece it

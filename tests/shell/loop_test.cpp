@@ -388,9 +388,11 @@ TEST_F(Loop, TypedNameLimitAndBackspace)
     EXPECT_EQ(std::string(shell.typed_name), "") << "text on the title is not taken";
 }
 
-// L and Shift+L step through the 32 languages on the title, write the
-// setting at once, restart the title's animation and rename the window.
-TEST_F(Loop, LanguageKeysWrapAndSaveAtOnce)
+// L and Shift+L step through the 32 languages on the title; once the new
+// language's text picture is ready, made off the main thread, the language
+// changes, the setting is written, the title's animation restarts and the
+// window is renamed, all in the same pass.
+TEST_F(Loop, LanguageKeysWrapAndSaveOnceThePictureIsReady)
 {
     struct Case {
         int32_t from;
@@ -406,11 +408,30 @@ TEST_F(Loop, LanguageKeysWrapAndSaveAtOnce)
         SDL_SetWindowTitle(window, "-");
         tap(SDLK_l, c.mod);
         pass(0);
+        for (int i = 0; i < 2000 && get_language() == c.from; i++) {
+            EXPECT_FALSE(file_exists(shell.settings_path)) << "saved before the change";
+            SDL_Delay(5);
+            pass(0);
+        }
         EXPECT_EQ(get_language(), c.to) << c.from;
         EXPECT_EQ(shell.frame_counter, 0) << c.from;
         EXPECT_EQ(read_text(shell.settings_path), std::string("sprog ") + language_code(c.to) + "\n") << c.from;
         EXPECT_EQ(std::string(SDL_GetWindowTitle(window)), current_title()) << c.from;
     }
+
+    // Presses before the change step on from the language asked for.
+    SetUp();
+    tap(SDLK_l);
+    tap(SDLK_l);
+    pass(0);
+    tap(SDLK_l);
+    tap(SDLK_l, KMOD_LSHIFT);
+    tap(SDLK_l);
+    for (int i = 0; i < 2000 && get_language() != LANGUAGE_ENGLISH + 3; i++) {
+        SDL_Delay(5);
+        pass(0);
+    }
+    EXPECT_EQ(get_language(), LANGUAGE_ENGLISH + 3);
 
     SetUp();
     start_game();
