@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include "draw/draw.h"
+#include "draw/layout_notes.h"
+#include "draw/textures.h"
 
 // The UTF-8 texts of every language, read from data/lang/<code>.txt.
 extern const char* const language_texts[LANGUAGE_COUNT][MESSAGE_COUNT];
