@@ -59,9 +59,10 @@ void decode_title_pictures_ahead()
     // pictures first: the text picture and the big glyph sheet, both kept
     // packed. A third would start the first frame sooner but hold more
     // decoded pictures at once.
-    const LanguageInfo& language = language_table[get_language()];
+    int32_t text_picture_length = 0;
+    const unsigned char* text_picture = language_picture_file(get_language(), &text_picture_length);
     const PictureAhead first[] = {
-        {{language.atlas_png, (int32_t)(uint32_t)language.atlas_size}, true},
+        {{text_picture, text_picture_length}, true},
         {builtin_pictures[PICTURE_FONT_SMALL], true},
     };
     decode_pictures_ahead(first, (int32_t)(sizeof first / sizeof first[0]));

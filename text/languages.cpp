@@ -46,6 +46,12 @@ uint32_t locale_banner = 0;
 
 const char* language_code(int32_t index) { return language_table[index].code; }
 
+const unsigned char* language_picture_file(int32_t index, int32_t* length)
+{
+    *length = (int32_t)(uint32_t)language_table[index].atlas_size;
+    return language_table[index].atlas_png;
+}
+
 int32_t get_language() { return current_language; }
 
 void set_language(int32_t index)

@@ -1,7 +1,7 @@
-// Shared inside text/ (and with its tests): the texts and the language state,
-// the rotating buffers, message references read back, the layout of a
-// message line, and the tables and cached text picture that translated-text
-// drawing reads.
+// Shared inside text/ (and with its tests): the language table with its texts
+// and the language state, the rotating buffers, message references read
+// back, the layout of a message line, and the tables and cached text picture
+// that translated-text drawing reads.
 #pragma once
 #include "text/text.h"
 
@@ -9,6 +9,21 @@
 #include "draw/draw.h"
 #include "draw/layout_notes.h"
 #include "draw/textures.h"
+
+// One language: its code, its direction, its text picture and its texts.
+struct LanguageInfo {
+    const char* code;           // as in the settings file, e.g. "pt_BR"
+    uint32_t rtl;               // 1 for a right-to-left language
+    const uint8_t* atlas_png;   // the text picture, a PNG file
+    uint64_t atlas_size;        // its length in bytes
+    const int16_t* runs;        // run lists of the text picture
+    const uint16_t* run_index;  // where each message's small and big run lists begin
+    const int16_t* rects;       // piece rectangles: x, y, w, h, baseline
+    const char* const* texts;   // the 118 UTF-8 texts
+};
+
+// The languages in their fixed order; the index is the language number.
+extern const LanguageInfo language_table[LANGUAGE_COUNT];
 
 // The UTF-8 texts of every language, read from data/lang/<code>.txt.
 extern const char* const language_texts[LANGUAGE_COUNT][MESSAGE_COUNT];

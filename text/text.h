@@ -43,23 +43,11 @@ enum {
     MSG_LAST_BUILTIN_NAME = 58,
 };
 
-// One language: its code, its direction, its text picture and its texts.
-struct LanguageInfo {
-    const char* code;           // as in the settings file, e.g. "pt_BR"
-    uint32_t rtl;               // 1 for a right-to-left language
-    const uint8_t* atlas_png;   // the text picture, a PNG file
-    uint64_t atlas_size;        // its length in bytes
-    const int16_t* runs;        // run lists of the text picture
-    const uint16_t* run_index;  // where each message's small and big run lists begin
-    const int16_t* rects;       // piece rectangles: x, y, w, h, baseline
-    const char* const* texts;   // the 118 UTF-8 texts
-};
-
-// The languages in their fixed order; the index is the language number.
-extern const LanguageInfo language_table[LANGUAGE_COUNT];
-
 // The code of language index (0..31).
 const char* language_code(int32_t index);
+
+// The text picture file of language index (0..31), a PNG, and its length in bytes: for decoding it ahead.
+const unsigned char* language_picture_file(int32_t index, int32_t* length);
 
 // The current language.
 int32_t get_language();
