@@ -107,8 +107,6 @@ extern const int32_t glyph_codes[GLYPH_COUNT];
 // The small (0) and the big (1) font.
 extern const GlyphFont glyph_fonts[2];
 
-// The cell of a glyph in its font's sheet: twice its advance by twice the font's height.
-SDL_Rect glyph_cell(const GlyphFont& font, int32_t glyph);
 // The glyph that draws a code point; the "?" glyph when the fonts lack it.
 int32_t find_glyph(int32_t code);
 // Width of a text in screen pixels at scale 1 (an empty text is 5 wide).

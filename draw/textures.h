@@ -77,6 +77,9 @@ struct TextureSet {
 };
 extern TextureSet textures;
 
+// The cell of a glyph in its font's sheet, textures.font_small or font_big: twice its advance by twice the font's height.
+SDL_Rect glyph_cell(const GlyphFont& font, int32_t glyph);
+
 // The theme whose picture textures.background holds; -1 before the first background.
 extern int32_t background_theme;
 
