@@ -26,7 +26,7 @@ struct BuiltinPicture {
     const unsigned char* bytes;
     int32_t length;
 };
-// Every built-in picture, by its number.
+// Every built-in picture, by its number: a constant, complete before any code runs.
 extern const BuiltinPicture builtin_pictures[PICTURE_COUNT];
 
 // A texture's pieces each shrunk once to half size, at half their position,
