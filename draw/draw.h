@@ -29,7 +29,7 @@ struct BuiltinPicture {
     const unsigned char* bytes;
     int32_t length;
 };
-// Every built-in picture, by its number.
+// Every built-in picture, by its number: a constant, complete before any code runs.
 extern const BuiltinPicture builtin_pictures[PICTURE_COUNT];
 
 // Keeps the renderer, asks for linear filtering, makes the textures of the sprite sheet, the furniture and the logo, and plans the glyph sheets' bands.

@@ -11,24 +11,15 @@
 #include <cstring>
 
 // The text pictures are the built-in pictures from PICTURE_FIRST_LANGUAGE on,
-// one per language in this order, compiled in by draw/; their tables and byte
-// lengths come from the same generator, so every field here is a constant
-// fixed before start-up. The symbols are named by the pictures' numbers.
-#define LANGUAGE_PICTURE(n) extern "C" const unsigned char picture_##n[];
-LANGUAGE_PICTURE(33) LANGUAGE_PICTURE(34) LANGUAGE_PICTURE(35) LANGUAGE_PICTURE(36) LANGUAGE_PICTURE(37)
-LANGUAGE_PICTURE(38) LANGUAGE_PICTURE(39) LANGUAGE_PICTURE(40) LANGUAGE_PICTURE(41) LANGUAGE_PICTURE(42)
-LANGUAGE_PICTURE(43) LANGUAGE_PICTURE(44) LANGUAGE_PICTURE(45) LANGUAGE_PICTURE(46) LANGUAGE_PICTURE(47)
-LANGUAGE_PICTURE(48) LANGUAGE_PICTURE(49) LANGUAGE_PICTURE(50) LANGUAGE_PICTURE(51) LANGUAGE_PICTURE(52)
-LANGUAGE_PICTURE(53) LANGUAGE_PICTURE(54) LANGUAGE_PICTURE(55) LANGUAGE_PICTURE(56) LANGUAGE_PICTURE(57)
-LANGUAGE_PICTURE(58) LANGUAGE_PICTURE(59) LANGUAGE_PICTURE(60) LANGUAGE_PICTURE(61) LANGUAGE_PICTURE(62)
-LANGUAGE_PICTURE(63) LANGUAGE_PICTURE(64)
-
+// one per language in this order. draw/'s picture table is a constant,
+// complete before any table is made at start-up, so the language table can
+// take each picture's bytes and length from it.
 static_assert((int)PICTURE_FIRST_LANGUAGE + LANGUAGE_COUNT == PICTURE_COUNT, "one text picture per language, the last pictures");
 
 // A language's index follows from its picture's number.
 #define LANGUAGE_INFO(code, rtl, picture)                                                                          \
-    { #code, rtl, picture_##picture, text_picture_bytes_##code, text_runs_##code, text_run_index_##code,           \
-      text_rects_##code, language_texts[(picture) - PICTURE_FIRST_LANGUAGE] }
+    { #code, rtl, builtin_pictures[picture].bytes, (uint64_t)builtin_pictures[picture].length, text_runs_##code,  \
+      text_run_index_##code, text_rects_##code, language_texts[(picture) - PICTURE_FIRST_LANGUAGE] }
 
 const LanguageInfo language_table[LANGUAGE_COUNT] = {
     LANGUAGE_INFO(da, 0, 33),    LANGUAGE_INFO(sv, 0, 34),    LANGUAGE_INFO(nb, 0, 35),    LANGUAGE_INFO(fi, 0, 36),

@@ -18,11 +18,15 @@
 
 namespace {
 
-// Lengths of the generated arrays, which the language table cannot tell.
+// Lengths of the generated arrays, which the language table cannot tell, and
+// the length of the picture the generator wrote them for.
 struct ArrayLengths {
     size_t runs, rects;
+    uint64_t picture_bytes;
 };
-#define LENGTHS(code) { sizeof text_runs_##code / sizeof(int16_t), sizeof text_rects_##code / sizeof(int16_t) }
+#define LENGTHS(code)                                                                                  \
+    { sizeof text_runs_##code / sizeof(int16_t), sizeof text_rects_##code / sizeof(int16_t),         \
+      text_picture_bytes_##code }
 const ArrayLengths lengths[LANGUAGE_COUNT] = {
     LENGTHS(da), LENGTHS(sv), LENGTHS(nb), LENGTHS(fi), LENGTHS(is), LENGTHS(en), LENGTHS(de), LENGTHS(nl),
     LENGTHS(fr), LENGTHS(it), LENGTHS(es), LENGTHS(pt), LENGTHS(pt_BR), LENGTHS(pl), LENGTHS(cs), LENGTHS(hu),
@@ -202,7 +206,8 @@ TEST(TextPictures, PiecesArePackedInRows)
     }
 }
 
-// The language table points at its own picture, with its length; the picture
+// The language table points at its own picture, with its length, the one its
+// tables were generated for; the picture
 // is an 8-bit grey-and-alpha PNG, and all its ink lies inside pieces; every
 // piece but a gap of spaces holds some. One case per language, so that the
 // slow decoding runs side by side.
@@ -216,6 +221,7 @@ TEST_P(TextPicture, HoldsItsPiecesAndNothingElse)
     const BuiltinPicture& picture = builtin_pictures[PICTURE_FIRST_LANGUAGE + i];
     ASSERT_EQ(info.atlas_png, picture.bytes);
     ASSERT_EQ(info.atlas_size, (uint64_t)picture.length);
+    EXPECT_EQ(lengths[i].picture_bytes, (uint64_t)picture.length) << "the tables were made for another picture";
     ASSERT_GT(picture.length, 33);
     // The header chunk: bit depth 8, colour type 4 (grey with alpha), not interlaced.
     EXPECT_EQ(picture.bytes[24], 8);
