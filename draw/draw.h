@@ -2,7 +2,7 @@
 // the screens' furniture and glyph fonts. Everything is drawn through the
 // renderer load_textures keeps, on the logical screen of 768 x 672. The
 // textures themselves and the pictures kept packed behind them are in
-// draw/textures.h, and the notes of where a frame put its parts in
+// draw/textures.h, and the notes of where a frame put its boxes in
 // draw/layout_notes.h: for the drawing of translated texts and the tests.
 #pragma once
 

@@ -120,7 +120,7 @@ void set_window_title(SDL_Window* window, const char* text);
 // The ticks each of the title's two panels shows, the help first and then the high scores.
 enum { TICKS_PER_PANEL = 7 * TICKS_PER_SECOND };
 
-// Where the title screen's parts stand, in logical-screen pixels. At the top
+// Where the title screen's pieces stand, in logical-screen pixels. At the top
 // the Danish logo or the written title; below it the hero cheering beside
 // the key, its pompom clear of the title's letters and the logo; the banner
 // has the top bar to itself, above them all.
