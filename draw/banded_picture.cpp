@@ -2,7 +2,7 @@
 // glyph sheets. A screen draws a few of a picture's pieces, so only the
 // bands they lie in become textures, each when one of its pieces is first
 // drawn; the rest of the picture stays packed.
-#include "draw/draw.h"
+#include "draw/textures.h"
 
 // The band a piece's top lies in; -1 for one above the picture or past the
 // last band, and in a picture with no bands planned.

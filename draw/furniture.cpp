@@ -177,8 +177,8 @@ void draw_logo(int32_t x, int32_t y)
 void fill_rect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
     SDL_SetRenderDrawBlendMode(textures.renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(textures.renderer, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF,
-                           colour >> 24);
+    const SDL_Color c = sdl_colour(colour);
+    SDL_SetRenderDrawColor(textures.renderer, c.r, c.g, c.b, c.a);
     SDL_Rect r = {x, y, w, h};
     SDL_RenderFillRect(textures.renderer, &r);
     note_drawn(DRAWN_FILL, 0, float_rect(x, y, w, h));

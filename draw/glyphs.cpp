@@ -63,13 +63,6 @@ int32_t text_width(const char* text, int32_t font)
     return width;
 }
 
-// Tints the texture a glyph comes from, once for each texture a text uses.
-static void tint(SDL_Texture* texture, uint32_t colour)
-{
-    SDL_SetTextureColorMod(texture, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    SDL_SetTextureAlphaMod(texture, (colour >> 24) & 0xFF);
-}
-
 int32_t draw_text_scaled(const char* text, int32_t font, int32_t align, uint32_t colour, float x, float y, float scale)
 {
     const GlyphFont& f = font_of(font);
@@ -94,9 +87,9 @@ int32_t draw_text_scaled(const char* text, int32_t font, int32_t align, uint32_t
         if (band) {
             // A glyph may come from the band's half copy, which takes the same tint.
             if (band != tinted) {
-                tint(band, colour);
+                tint_texture(band, colour);
                 if (half->half && half->source == band)
-                    tint(half->half, colour);
+                    tint_texture(half->half, colour);
                 tinted = band;
             }
             SDL_RenderCopyF(textures.renderer, copy_source(*half, band, &src, dst), &src, &dst);

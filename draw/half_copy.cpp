@@ -3,7 +3,7 @@
 // into a scratch picture of the drawn size that it then blends; a piece
 // shrunk the same way once and blended unscaled gives the same pixels for a
 // fraction of the work. Other renderers sample the sheet itself and get none.
-#include "draw/draw.h"
+#include "draw/textures.h"
 
 // Where a piece of the sheet lies in its half copy: at half its position,
 // half its size rounded down. Pieces that do not overlap in the sheet do not

@@ -1,6 +1,6 @@
 // The notes of where a frame put its texts, icons and panels, kept only while
 // a check asks for them.
-#include "draw/draw.h"
+#include "draw/layout_notes.h"
 
 DrawnLayout* drawn_layout = nullptr;
 

@@ -1,7 +1,13 @@
 // Shared inside the drawing subsystem only.
 #pragma once
 #include "draw/draw.h"
+#include "draw/layout_notes.h"
+#include "draw/textures.h"
 
+// Packs w x h pixels of 2 or 4 channels into packed; false (and nothing packed) when it cannot.
+bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t channels, PackedPicture* packed);
+// A colour 0xAABBGGRR as SDL gives it.
+SDL_Color sdl_colour(uint32_t colour);
 // The texture of built-in picture n; null, with the log line, when it does not decode.
 SDL_Texture* picture_texture(int picture);
 // Keeps the renderer and makes the textures of the sprite sheet, the frames, the bars and the band, which every screen draws.

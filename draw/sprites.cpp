@@ -1,5 +1,5 @@
 // The three ways of drawing a sprite from the sheet.
-#include "draw/draw.h"
+#include "draw/local.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 // The drawing fuzzers draw into a surface: no window, no video driver.
 #include "fuzz/renderer.h"
-#include "draw/draw.h"
+#include "draw/textures.h"
 
 #include <cstdlib>
 

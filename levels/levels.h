@@ -91,4 +91,7 @@ extern "C" const unsigned int builtin_level_text_size;
 int parse_levels(const char* text, char* message, int message_size);
 
 // The whole table as level text in a new heap buffer the caller frees; null when out of memory.
+// The game itself never writes levels: the writer is the reader's other half,
+// with which the tests and the fuzz target check that a table read from any
+// text comes back whole from the text written for it.
 char* write_levels();

@@ -13,20 +13,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Control characters are left out so that a name can never break a line of
-// the high-score file, and so are bytes of no whole UTF-8 character; the cut
-// at 15 bytes falls between characters, so a name is always whole UTF-8.
-void copy_clean_name(char* dst, const char* src)
+size_t copy_kept_characters(char* dst, size_t room, const char* src, bool (*keep)(int32_t code))
 {
-    uint32_t n = 0;
+    size_t n = 0;
     for (const unsigned char* p = (const unsigned char*)src; *p;) {
         Utf8Char u = utf8_read(p);
         if (u.length == 0) {
             p++;
             continue;
         }
-        if (u.well_formed && u.code >= 0x20 && u.code != 0x7F) {
-            if (n + u.length > NAME_BYTES - 1)
+        if (u.well_formed && keep(u.code)) {
+            if (n + u.length >= room)
                 break;
             memcpy(dst + n, p, u.length);
             n += u.length;
@@ -34,6 +31,20 @@ void copy_clean_name(char* dst, const char* src)
         p += u.length;
     }
     dst[n] = 0;
+    return n;
+}
+
+static bool is_not_control(int32_t code)
+{
+    return code >= 0x20 && code != 0x7F;
+}
+
+// Control characters are left out so that a name can never break a line of
+// the high-score file, and so are bytes of no whole UTF-8 character; the cut
+// at 15 bytes falls between characters, so a name is always whole UTF-8.
+void copy_clean_name(char* dst, const char* src)
+{
+    copy_kept_characters(dst, NAME_BYTES, src, is_not_control);
 }
 
 void set_default_scores()

@@ -340,8 +340,7 @@ static void unlock_records(int fd)
         close(fd);
 }
 
-// The row a score takes: the first, from the top, whose score is lower; -1 when none is.
-static int row_for_score(int32_t score)
+int row_for_score(int32_t score)
 {
     for (int i = 0; i < HIGH_SCORE_ROWS; i++)
         if (shell.high_scores[i].score < score)

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 // The name-entry panel darkens the scene behind it, 0xAABBGGRR.
-static const uint32_t PANEL = 0xDC1E0A00;
+static const uint32_t NAME_PANEL_COLOUR = 0xDC1E0A00;
 
 enum { CURSOR_BLINK_TICKS = 20 };
 
@@ -24,34 +24,33 @@ void name_entry_line(char line[NAME_LINE_BYTES])
 static void draw_play_notices()
 {
     if (shell.paused) {
-        draw_band(285, 80);
-        draw_message(MSG_PAUSED, SCREEN_MIDDLE, 300, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE);
+        draw_band(PAUSED_BAND_Y, PAUSED_BAND_HEIGHT);
+        draw_message(MSG_PAUSED, SCREEN_MIDDLE, PAUSED_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE);
     }
     if (play.state == STATE_GAME_OVER) {
-        draw_band(280, 90);
-        draw_message(MSG_GAME_OVER, SCREEN_MIDDLE, 296, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE);
+        draw_band(GAME_OVER_BAND_Y, GAME_OVER_BAND_HEIGHT);
+        draw_message(MSG_GAME_OVER, SCREEN_MIDDLE, GAME_OVER_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE);
     }
     if (play.state == STATE_ALL_DONE) {
-        draw_band(260, 130);
-        draw_message(MSG_CONGRATULATIONS, SCREEN_MIDDLE, 272, FONT_BIG, ALIGN_CENTRE, COLOUR_GOLD);
-        draw_message(MSG_ALL_KEYS_FOUND, SCREEN_MIDDLE, 326, FONT_SMALL, ALIGN_CENTRE, COLOUR_WHITE);
+        draw_band(ALL_DONE_BAND_Y, ALL_DONE_BAND_HEIGHT);
+        draw_message(MSG_CONGRATULATIONS, SCREEN_MIDDLE, CONGRATULATIONS_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_GOLD);
+        draw_message(MSG_ALL_KEYS_FOUND, SCREEN_MIDDLE, ALL_KEYS_FOUND_LINE_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_WHITE);
     }
 }
 
-// The name-entry panel, and the widest its texts may be: the panel less a margin at each side.
-enum { PANEL_X = 84, PANEL_Y = 200, PANEL_W = 600, PANEL_H = 250, PANEL_TEXT_WIDTH = PANEL_W - 24 };
-
 static void draw_name_entry()
 {
-    fill_rect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, PANEL);
+    fill_rect(NAME_PANEL_X, NAME_PANEL_Y, NAME_PANEL_W, NAME_PANEL_H, NAME_PANEL_COLOUR);
     int32_t heading = play.state == STATE_ALL_DONE ? MSG_ALL_LEVELS_DONE : MSG_NEW_HIGH_SCORE;
-    draw_message_fit(heading, SCREEN_MIDDLE, 216, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE, PANEL_TEXT_WIDTH);
-    draw_message_fit(MSG_POINTS, SCREEN_MIDDLE, 266, FONT_BIG, ALIGN_CENTRE, COLOUR_GOLD, PANEL_TEXT_WIDTH,
-                     {num_text(play.score)});
-    draw_message_fit(MSG_TYPE_NAME, SCREEN_MIDDLE, 320, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE, PANEL_TEXT_WIDTH);
+    draw_message_fit(heading, SCREEN_MIDDLE, NAME_HEADING_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE,
+                     NAME_PANEL_TEXT_WIDTH);
+    draw_message_fit(MSG_POINTS, SCREEN_MIDDLE, NAME_POINTS_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_GOLD,
+                     NAME_PANEL_TEXT_WIDTH, {num_text(play.score)});
+    draw_message_fit(MSG_TYPE_NAME, SCREEN_MIDDLE, NAME_PROMPT_LINE_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE,
+                     NAME_PANEL_TEXT_WIDTH);
     char line[NAME_LINE_BYTES];
     name_entry_line(line);
-    draw_text(line, SCREEN_MIDDLE, 360, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE);
+    draw_text(line, SCREEN_MIDDLE, NAME_TYPED_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE);
 }
 
 void draw_frame(MainLoop* loop)

@@ -6,7 +6,6 @@
 #include "levels/levels.h"
 #include "rules/rules.h"
 #include "sound/sound.h"
-#include "draw/draw.h"
 #include "scene/scene.h"
 
 #include <cerrno>
@@ -75,19 +74,15 @@ static int output_name(char* path, size_t size, const char* out_dir, int32_t fra
 
 // A name that does not fit its buffer is not cut short and used: the cut name
 // would be some other file. It counts as an output that cannot be written.
-static int32_t save_picture(SDL_Renderer* renderer, SDL_Surface* surface, const char* out_dir, int32_t frame)
+static int32_t save_picture(const WindowlessScreen& screen, const char* out_dir, int32_t frame)
 {
     char path[OUT_PATH_BYTES];
     int n = output_name(path, sizeof path, out_dir, frame);
-    if (!renderer || n < 0 || n >= (int)sizeof path) {
-        errno = renderer ? ENAMETOOLONG : ENOMEM;
+    if (!screen.renderer || n < 0 || n >= (int)sizeof path) {
+        errno = screen.renderer ? ENAMETOOLONG : ENOMEM;
         return -1;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    draw_game();
-    SDL_RenderPresent(renderer);
-    return write_picture(surface, path);
+    return save_windowless_frame(screen, draw_game, path);
 }
 
 static int32_t write_sound(const char* out_dir, int32_t count)
@@ -114,12 +109,8 @@ static int report_failed_output(const char* out_dir, int32_t frame, int fault)
 
 int run_headless_test(int32_t frames, const char* script, const char* out_dir, int32_t start_level)
 {
-    SDL_Init(0);
+    const WindowlessScreen screen = open_windowless_screen();
     read_script(script);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (renderer)
-        load_textures(renderer);
 
     // A level text without levels has nothing to play: the game is never
     // started and the result line shows the untouched play state. Once an
@@ -137,7 +128,7 @@ int run_headless_test(int32_t frames, const char* script, const char* out_dir, i
                 count += SAMPLES_PER_FRAME;
             }
             int snap = f < SCRIPT_FRAMES && script_snap[f];
-            if ((snap || f == frames - 1) && failed == NO_FAILURE && save_picture(renderer, surface, out_dir, f) != 0) {
+            if ((snap || f == frames - 1) && failed == NO_FAILURE && save_picture(screen, out_dir, f) != 0) {
                 failed = f;
                 fault = errno;
             }

@@ -121,25 +121,18 @@ void end_name_entry(MainLoop* loop)
     forget_keys(loop);
 }
 
+static bool has_glyph(int32_t code)
+{
+    return glyph_codes[find_glyph(code)] == code;
+}
+
 // Only what the glyph fonts can draw is typed, so that a name is shown and
 // kept just as the player saw it while typing; the rest of the text stays.
+// An event's text always fits its own size.
 static void append_text(const char* text)
 {
     char add[SDL_TEXTINPUTEVENT_TEXT_SIZE];
-    size_t n = 0;
-    for (const unsigned char* p = (const unsigned char*)text; *p;) {
-        Utf8Char u = utf8_read(p);
-        if (u.length == 0) {
-            p++;
-            continue;
-        }
-        if (u.well_formed && glyph_codes[find_glyph(u.code)] == u.code && n + u.length < sizeof add) {
-            memcpy(add + n, p, u.length);
-            n += u.length;
-        }
-        p += u.length;
-    }
-    add[n] = 0;
+    size_t n = copy_kept_characters(add, sizeof add, text, has_glyph);
     size_t have = strlen(shell.typed_name);
     if (n > 0 && have + n <= TYPED_NAME_LIMIT)
         memcpy(shell.typed_name + have, add, n + 1);

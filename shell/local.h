@@ -8,6 +8,10 @@
 
 // Sets the ten default rows of the high-score table.
 void set_default_scores();
+// The high-score row a score takes: the first, from the top, whose score is lower; -1 when none is.
+int row_for_score(int32_t score);
+// Copies the well-formed UTF-8 characters of src that keep accepts into dst, terminated within room bytes; the first that does not fit ends the copy. The bytes copied.
+size_t copy_kept_characters(char* dst, size_t room, const char* src, bool (*keep)(int32_t code));
 // Copies at most 15 bytes of whole UTF-8 characters of a name, leaving out control characters and broken bytes.
 void copy_clean_name(char* dst, const char* src);
 
@@ -38,6 +42,15 @@ int report_unwritable(const char* path, int fault);
 enum { BMP_HEADER_ROOM = 1024 };
 // Writes a surface as a BMP picture to the output at path; 0, or -1 with no file left.
 int32_t write_picture(SDL_Surface* surface, const char* path);
+// The screen the windowless modes draw on: a surface the size of the logical screen and a software renderer on it.
+struct WindowlessScreen {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;  // null when it could not be made
+};
+// Starts SDL with no subsystem and makes the windowless screen, with every texture loaded on its renderer.
+WindowlessScreen open_windowless_screen();
+// Draws one frame with draw over black on a made screen and writes it as a BMP picture to path; 0, or -1 with no file left.
+int32_t save_windowless_frame(const WindowlessScreen& screen, void (*draw)(), const char* path);
 // Whether name is exactly one of write_file_safely's temporary names for the file named base.
 int is_temporary_name(const char* name, const char* base);
 // Copies the next piece of text from *at as fgets with piece_size bytes would read it; 0 at the end.

@@ -51,17 +51,15 @@ void leave_play(MainLoop* loop)
         return_to_title(0);
         return;
     }
-    for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
-        if (shell.high_scores[i].score < play.score) {
-            shell.high_score_slot = i;
-            shell.app_mode = APP_NAME_ENTRY;
-            shell.typed_name[0] = 0;
-            forget_keys(loop);
-            SDL_StartTextInput();
-            return;
-        }
+    shell.high_score_slot = row_for_score(play.score);
+    if (shell.high_score_slot < 0) {
+        return_to_title(0);
+        return;
     }
-    return_to_title(0);
+    shell.app_mode = APP_NAME_ENTRY;
+    shell.typed_name[0] = 0;
+    forget_keys(loop);
+    SDL_StartTextInput();
 }
 
 uint32_t game_is_over()

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include "rules/rules.h"
+#include "scene/scene.h"
 
 // ---- Command line and level loading ----
 
@@ -118,6 +119,56 @@ void set_window_title(SDL_Window* window, const char* text);
 
 // The ticks each of the title's two panels shows, the help first and then the high scores.
 enum { TICKS_PER_PANEL = 7 * TICKS_PER_SECOND };
+
+// Where the title screen's pieces stand, in logical-screen pixels. At the top
+// the Danish logo or the written title; below it the hero cheering beside
+// the key, its pompom clear of the title's letters and the logo; the banner
+// has the top bar to itself, above them all.
+enum {
+    TITLE_LOGO_Y = 52,           // top of the logo, centred on the screen
+    TITLE_LINE_Y = 30,           // top of the written title
+    TITLE_LINE_WIDTH = 640,      // the widest the written title may be
+    TITLE_HERO_X = 360,          // the hero's half-size box before it is scaled about its centre
+    TITLE_HERO_Y = 178,
+    TITLE_KEY_X = 454,           // the key's box, likewise
+    TITLE_KEY_Y = TITLE_HERO_Y + 10,
+    BANNER_X = 254,              // the banner's two stripes, blue over yellow
+    BANNER_W = 260,
+    BANNER_STRIPE_H = 15,
+    BANNER_BLUE_Y = 9,
+    BANNER_YELLOW_Y = BANNER_BLUE_Y + BANNER_STRIPE_H,
+    BANNER_LINE_Y = 12,          // top of the banner's text
+};
+constexpr float TITLE_HERO_SCALE = 2.0f, TITLE_KEY_SCALE = 1.3f;
+
+// The title's two bands: the panel's, which the help and the high scores
+// take in turn, and the invitation's, with the own-levels hint below it.
+enum { PANEL_BAND_Y = 250, PANEL_BAND_HEIGHT = 300 };
+enum { INVITATION_BAND_Y = 540, INVITATION_BAND_HEIGHT = 100, INVITATION_LINE_Y = 552, OWN_LEVELS_LINE_Y = 602 };
+// The widest the credit line may be, on BOTTOM_LINE_Y.
+enum { CREDIT_LINE_WIDTH = 728 };
+
+// The help panel: the goal, the key lines one step apart, the language key.
+enum { HELP_GOAL_Y = 280, HELP_KEYS_Y = 340, HELP_KEYS_STEP = 30, HELP_LANGUAGE_KEY_Y = 450 };
+
+// The high-score panel: the heading, and the ten rows inside the band's edges
+// and clear of the invitation. Each row's rank ends at ROW_RANK_X, its name
+// begins at ROW_NAME_X, its score ends at ROW_SCORE_X and its level column
+// ends at ROW_LEVEL_X, clear of the scores; a name shrinks to end a gap
+// before its score.
+enum { BEST_PLAYERS_LINE_Y = 272, ROWS_TOP = 316, ROW_HEIGHT = 21, ROW_LEVEL_WIDTH = 80 };
+enum { ROW_RANK_X = 220, ROW_NAME_X = 240, ROW_SCORE_X = 470, ROW_LEVEL_X = 560, NAME_SCORE_GAP = 8 };
+
+// The notices over the play scene, each a band with its lines: the pause,
+// the game over (where the level-done panel stands) and the end of every
+// level; and the name-entry panel with the tops of its lines.
+enum { PAUSED_BAND_Y = 285, PAUSED_BAND_HEIGHT = 80, PAUSED_LINE_Y = 300 };
+enum { GAME_OVER_BAND_Y = LEVEL_DONE_BAND_Y, GAME_OVER_BAND_HEIGHT = LEVEL_DONE_BAND_HEIGHT, GAME_OVER_LINE_Y = 296 };
+enum { ALL_DONE_BAND_Y = 260, ALL_DONE_BAND_HEIGHT = 130, CONGRATULATIONS_LINE_Y = 272, ALL_KEYS_FOUND_LINE_Y = 326 };
+// The widest the name-entry panel's texts may be is the panel less a margin at each side.
+enum { NAME_PANEL_X = 84, NAME_PANEL_Y = 200, NAME_PANEL_W = 600, NAME_PANEL_H = 250 };
+enum { NAME_PANEL_TEXT_WIDTH = NAME_PANEL_W - 24 };
+enum { NAME_HEADING_LINE_Y = 216, NAME_POINTS_LINE_Y = 266, NAME_PROMPT_LINE_Y = 320, NAME_TYPED_LINE_Y = 360 };
 
 // Starts decoding the pictures the title draws on worker threads, before the window exists.
 void decode_title_pictures_ahead();

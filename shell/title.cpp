@@ -19,22 +19,17 @@ enum {
 
 static void draw_help_panel()
 {
-    draw_message(MSG_GOAL, SCREEN_MIDDLE, 280, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE, {});
-    for (int32_t i = 0; i < 3; i++)
-        draw_message(MSG_KEYS_FIRST + i, SCREEN_MIDDLE, 340 + 30 * i, FONT_SMALL, ALIGN_CENTRE, COLOUR_GREY_BLUE, {});
-    draw_message(MSG_LANGUAGE_KEY, SCREEN_MIDDLE, 450, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE,
+    draw_message(MSG_GOAL, SCREEN_MIDDLE, HELP_GOAL_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE, {});
+    for (int32_t id = MSG_KEYS_FIRST; id <= MSG_KEYS_LAST; id++)
+        draw_message(id, SCREEN_MIDDLE, HELP_KEYS_Y + HELP_KEYS_STEP * (id - MSG_KEYS_FIRST), FONT_SMALL, ALIGN_CENTRE,
+                     COLOUR_GREY_BLUE, {});
+    draw_message(MSG_LANGUAGE_KEY, SCREEN_MIDDLE, HELP_LANGUAGE_KEY_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE,
                  {msg_ref_text(MSG_LANGUAGE_NAME)});
 }
 
-// The heading and the ten rows stand inside the band's edges and clear of
-// the invitation; the level column keeps clear of the scores, which end at
-// x 470, and a name shrinks to end a gap before its score.
-enum { ROWS_TOP = 316, ROW_HEIGHT = 21, ROW_LEVEL_WIDTH = 80 };
-enum { ROW_RANK_X = 220, ROW_NAME_X = 240, ROW_SCORE_X = 470, ROW_LEVEL_X = 560, NAME_SCORE_GAP = 8 };
-
 static void draw_high_score_panel()
 {
-    draw_message(MSG_BEST_PLAYERS, SCREEN_MIDDLE, 272, FONT_BIG, ALIGN_CENTRE, COLOUR_PALE_BLUE, {});
+    draw_message(MSG_BEST_PLAYERS, SCREEN_MIDDLE, BEST_PLAYERS_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_PALE_BLUE, {});
     for (int32_t i = 0; i < HIGH_SCORE_ROWS; i++) {
         const HighScore& row = shell.high_scores[i];
         const int32_t y = ROWS_TOP + ROW_HEIGHT * i;
@@ -64,9 +59,10 @@ void decode_title_pictures_ahead()
     // pictures first: the text picture and the big glyph sheet, both kept
     // packed. A third would start the first frame sooner but hold more
     // decoded pictures at once.
-    const LanguageInfo& language = language_table[get_language()];
+    int32_t text_picture_length = 0;
+    const unsigned char* text_picture = language_picture_file(get_language(), &text_picture_length);
     const PictureAhead first[] = {
-        {{language.atlas_png, (int32_t)(uint32_t)language.atlas_size}, true},
+        {{text_picture, text_picture_length}, true},
         {builtin_pictures[PICTURE_FONT_SMALL], true},
     };
     decode_pictures_ahead(first, (int32_t)(sizeof first / sizeof first[0]));
@@ -88,23 +84,23 @@ void draw_title()
 
     // The logo carries Danish lettering; other languages write the title.
     if (get_language() == LANGUAGE_DANISH)
-        draw_logo(SCREEN_MIDDLE, 52);
+        draw_logo(SCREEN_MIDDLE, TITLE_LOGO_Y);
     else
-        draw_message_fit(MSG_TITLE, SCREEN_MIDDLE, 30, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE, 640, {});
+        draw_message_fit(MSG_TITLE, SCREEN_MIDDLE, TITLE_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_WHITE, TITLE_LINE_WIDTH,
+                         {});
 
-    // The hero's pompom stays clear of the title's letters and the logo; the
-    // banner has the top bar to itself, above them all.
-    const int32_t y0 = 178;
-    draw_sprite_scaled(360.0f, (float)y0, 2.0f, SPRITE_HERO_CHEER + (f / TICKS_PER_FRAME) % HERO_CHEER_FRAMES, 0, 255);
+    draw_sprite_scaled((float)TITLE_HERO_X, (float)TITLE_HERO_Y, TITLE_HERO_SCALE,
+                       SPRITE_HERO_CHEER + (f / TICKS_PER_FRAME) % HERO_CHEER_FRAMES, 0, 255);
     if (locale_banner_flag() != 0) {
-        fill_rect(254, 9, 260, 15, COLOUR_BANNER_BLUE);
-        fill_rect(254, 24, 260, 15, COLOUR_BANNER_YELLOW);
-        draw_message(MSG_BANNER, SCREEN_MIDDLE, 12, FONT_SMALL, ALIGN_CENTRE, COLOUR_WHITE, {});
+        fill_rect(BANNER_X, BANNER_BLUE_Y, BANNER_W, BANNER_STRIPE_H, COLOUR_BANNER_BLUE);
+        fill_rect(BANNER_X, BANNER_YELLOW_Y, BANNER_W, BANNER_STRIPE_H, COLOUR_BANNER_YELLOW);
+        draw_message(MSG_BANNER, SCREEN_MIDDLE, BANNER_LINE_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_WHITE, {});
     }
-    draw_sprite_scaled(454.0f, (float)(y0 + 10), 1.3f, SPRITE_KEY + (f / TICKS_PER_FRAME) % KEY_FRAMES, 0, 255);
+    draw_sprite_scaled((float)TITLE_KEY_X, (float)TITLE_KEY_Y, TITLE_KEY_SCALE,
+                       SPRITE_KEY + (f / TICKS_PER_FRAME) % KEY_FRAMES, 0, 255);
 
-    draw_band(250, 300);
-    draw_band(540, 100);
+    draw_band(PANEL_BAND_Y, PANEL_BAND_HEIGHT);
+    draw_band(INVITATION_BAND_Y, INVITATION_BAND_HEIGHT);
     if ((f / TICKS_PER_PANEL) % 2 == 0)
         draw_help_panel();
     else
@@ -112,8 +108,9 @@ void draw_title()
 
     // Hidden first, then shown and hidden for 30 ticks each.
     if ((f / TICKS_PER_BLINK) % 2 == 1)
-        draw_message(MSG_PRESS_ENTER, SCREEN_MIDDLE, 552, FONT_BIG, ALIGN_CENTRE, COLOUR_GOLD, {});
+        draw_message(MSG_PRESS_ENTER, SCREEN_MIDDLE, INVITATION_LINE_Y, FONT_BIG, ALIGN_CENTRE, COLOUR_GOLD, {});
     if (own_levels_exist())
-        draw_message(MSG_OWN_LEVELS, SCREEN_MIDDLE, 602, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE, {});
-    draw_message_fit(MSG_CREDIT, SCREEN_MIDDLE, BOTTOM_LINE_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_GREY_BLUE, 728, {});
+        draw_message(MSG_OWN_LEVELS, SCREEN_MIDDLE, OWN_LEVELS_LINE_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_PALE_BLUE, {});
+    draw_message_fit(MSG_CREDIT, SCREEN_MIDDLE, BOTTOM_LINE_Y, FONT_SMALL, ALIGN_CENTRE, COLOUR_GREY_BLUE,
+                     CREDIT_LINE_WIDTH, {});
 }

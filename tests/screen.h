@@ -15,6 +15,8 @@
 #include <SDL.h>
 #include <vector>
 #include "draw/draw.h"
+#include "draw/layout_notes.h"
+#include "draw/textures.h"
 
 struct TestScreen {
     static const int W = 768, H = 672;

@@ -1,6 +1,6 @@
 // The language table, the current language and the choice of language at
 // start-up from a code, the desktop's preferred locales or the environment.
-#include "text/text.h"
+#include "text/local.h"
 #include "draw/draw.h"
 #include "data/lang/text_pictures.h"
 
@@ -36,6 +36,12 @@ int32_t current_language = LANGUAGE_ENGLISH;
 uint32_t locale_banner = 0;
 
 const char* language_code(int32_t index) { return language_table[index].code; }
+
+const unsigned char* language_picture_file(int32_t index, int32_t* length)
+{
+    *length = (int32_t)(uint32_t)language_table[index].atlas_size;
+    return language_table[index].atlas_png;
+}
 
 int32_t get_language() { return current_language; }
 

@@ -216,12 +216,9 @@ void draw_message_runs(int32_t id, int32_t big, uint32_t colour, const char* con
                 band_texture(&atlas.banded, SDL_Rect{r[RECT_X], r[RECT_Y], r[RECT_W], r[RECT_H]}, &source, &half);
             if (band) {
                 SDL_Texture* picture = copy_source(*half, band, &source, destination);
-                SDL_SetTextureColorMod(band, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-                SDL_SetTextureAlphaMod(band, colour >> 24);
-                if (picture != band) {
-                    SDL_SetTextureColorMod(picture, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-                    SDL_SetTextureAlphaMod(picture, colour >> 24);
-                }
+                tint_texture(band, colour);
+                if (picture != band)
+                    tint_texture(picture, colour);
                 SDL_RenderCopyF(textures.renderer, picture, &source, &destination);
             }
             note_drawn(DRAWN_PIECE, item.piece, destination);

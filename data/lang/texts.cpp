@@ -1,5 +1,5 @@
 // Generated from data/lang/<code>.txt by tools/langtables (make assets): do not edit.
-#include "text/text.h"
+#include "text/local.h"
 
 const char* const language_texts[LANGUAGE_COUNT][MESSAGE_COUNT] = {
     // da

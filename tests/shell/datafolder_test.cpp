@@ -21,6 +21,7 @@
 #include "rules/rules.h"
 #include "run.h"
 #include "shell/shell.h"
+#include "shell/local.h"
 #include "text/text.h"
 
 namespace {
@@ -480,10 +481,7 @@ TEST(NameEntry, TwoGamesSavingAtOnceKeepEveryRowOfTheTenBest)
                 play.score = score_of(g, i);
                 play.level = g;
                 // As the end of play does: a name is asked for when the score beats a row this game knows.
-                shell.high_score_slot = -1;
-                for (int r = HIGH_SCORE_ROWS - 1; r >= 0; r--)
-                    if (shell.high_scores[r].score < play.score)
-                        shell.high_score_slot = r;
+                shell.high_score_slot = row_for_score(play.score);
                 if (shell.high_score_slot < 0)
                     continue;
                 strcpy(shell.typed_name, name_of(g, i).c_str());

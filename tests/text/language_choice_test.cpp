@@ -1,6 +1,6 @@
 // Finding a language from a locale string, and the choice at start-up from a
 // given code, the desktop's preferred locales and the locale variables.
-#include "text/text.h"
+#include "text/local.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // texts against English and the fixed texts, and the built tables against
 // the files they were made from.
 #include "text/langfile_internal.h"
+#include "text/local.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/lang/text_pictures.h"
 #include "draw/draw.h"
 #include "text/picture_format.h"
-#include "text/text.h"
+#include "text/local.h"
 
 #include <gtest/gtest.h>
 

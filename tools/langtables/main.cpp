@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         return 1;
     }
     fprintf(out, "// Generated from data/lang/<code>.txt by tools/langtables (make assets): do not edit.\n");
-    fprintf(out, "#include \"text/text.h\"\n\n");
+    fprintf(out, "#include \"text/local.h\"\n\n");
     fprintf(out, "const char* const language_texts[LANGUAGE_COUNT][MESSAGE_COUNT] = {\n");
     for (int i = 0; i < LANGUAGE_COUNT; i++) {
         const LanguageFile* file = &files[i];
