@@ -7,6 +7,7 @@
 #include "draw/local.h"
 #include "stb_image.h"
 
+#include <bit>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,35 +20,37 @@ enum { STRIP_ROWS = 64 };
 
 // Packs one row of w pixels of type Pixel (one per channel byte) into `to`,
 // which has room for the longest a row can pack to; returns the bytes
-// written. Runs are mostly clear ground, so they are followed eight bytes
-// at a time where they can be.
+// written. Two short walks over the row, both in the cache: the first marks
+// each pixel that differs from the one before it, a comparison the compiler
+// does many pixels at a time; the second finds the marks eight at a time,
+// so a long run costs a few steps and a short one no test of its own.
+// `marks` has room for w + 8 bytes, all zero past w + 1.
 template <typename Pixel>
-static size_t pack_row(const unsigned char* row, int32_t w, unsigned char* to)
+static size_t pack_row(const unsigned char* row, int32_t w, unsigned char* to, unsigned char* marks)
 {
-    constexpr int32_t WORD_PIXELS = (int32_t)(sizeof(uint64_t) / sizeof(Pixel));
+    for (int32_t x = 1; x < w; x++) {
+        Pixel here, before;
+        memcpy(&here, row + sizeof(Pixel) * x, sizeof here);
+        memcpy(&before, row + sizeof(Pixel) * (x - 1), sizeof before);
+        marks[x] = here != before;
+    }
+    // The first pixel begins the first run; past the last one the last ends.
+    marks[0] = 0;
+    marks[w] = 1;
     unsigned char* out = to;
-    for (int32_t x = 0; x < w;) {
-        Pixel pixel;
-        memcpy(&pixel, row + sizeof(Pixel) * x, sizeof pixel);
-        uint64_t word = 0;
-        for (int32_t i = 0; i < WORD_PIXELS; i++)
-            word = word << (8 * sizeof(Pixel)) | pixel;
-        const int32_t end = w - x > LONGEST_RUN ? x + LONGEST_RUN : w;
-        int32_t next = x + 1;
-        for (uint64_t ahead; next + WORD_PIXELS <= end; next += WORD_PIXELS) {
-            memcpy(&ahead, row + sizeof(Pixel) * next, sizeof ahead);
-            if (ahead != word)
-                break;
+    int32_t start = 0;
+    for (int32_t at = 0; at <= w; at += 8) {
+        uint64_t eight;
+        memcpy(&eight, marks + at, sizeof eight);
+        for (; eight; eight &= eight - 1) {
+            const int32_t end = at + std::countr_zero(eight) / 8;
+            for (int32_t left = end - start; left > 0; left -= LONGEST_RUN) {
+                *out++ = (unsigned char)((left > LONGEST_RUN ? LONGEST_RUN : left) - 1);
+                memcpy(out, row + sizeof(Pixel) * start, sizeof(Pixel));
+                out += sizeof(Pixel);
+            }
+            start = end;
         }
-        for (Pixel ahead; next < end; next++) {
-            memcpy(&ahead, row + sizeof(Pixel) * next, sizeof ahead);
-            if (ahead != pixel)
-                break;
-        }
-        *out++ = (unsigned char)(next - x - 1);
-        memcpy(out, &pixel, sizeof pixel);
-        out += sizeof pixel;
-        x = next;
     }
     return (size_t)(out - to);
 }
@@ -61,30 +64,30 @@ bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t cha
     if (!pixels || w <= 0 || h <= 0 || (channels != 2 && channels != 4))
         return false;
     packed->row_starts = (uint32_t*)SDL_malloc(sizeof(uint32_t) * ((size_t)h + 1));
-    if (!packed->row_starts)
-        return false;
+    unsigned char* marks = (unsigned char*)SDL_calloc((size_t)w + 8, 1);
     const size_t row_bytes = (size_t)channels * w;
     const size_t most_row = (size_t)(1 + channels) * w;
     size_t total = 0, room = 0;
-    for (int32_t y = 0; y < h; y++) {
+    bool done = packed->row_starts && marks;
+    for (int32_t y = 0; done && y < h; y++) {
         packed->row_starts[y] = (uint32_t)total;
-        if (total + most_row > UINT32_MAX) {
-            free_packed_picture(packed);
-            return false;
-        }
         if (total + most_row > room) {
             const size_t wanted = room * 2 > total + most_row ? room * 2 : total + most_row + 16 * most_row;
-            unsigned char* grown = (unsigned char*)SDL_realloc(packed->runs, wanted);
-            if (!grown) {
-                free_packed_picture(packed);
-                return false;
-            }
+            unsigned char* grown = wanted <= UINT32_MAX ? (unsigned char*)SDL_realloc(packed->runs, wanted) : nullptr;
+            done = grown != nullptr;
+            if (!done)
+                break;
             packed->runs = grown;
             room = wanted;
         }
         const unsigned char* row = pixels + row_bytes * y;
         unsigned char* to = packed->runs + total;
-        total += channels == 2 ? pack_row<uint16_t>(row, w, to) : pack_row<uint32_t>(row, w, to);
+        total += channels == 2 ? pack_row<uint16_t>(row, w, to, marks) : pack_row<uint32_t>(row, w, to, marks);
+    }
+    SDL_free(marks);
+    if (!done) {
+        free_packed_picture(packed);
+        return false;
     }
     packed->row_starts[h] = (uint32_t)total;
     unsigned char* kept = (unsigned char*)SDL_realloc(packed->runs, total);

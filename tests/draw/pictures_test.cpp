@@ -198,30 +198,33 @@ void expect_packs_decoded(const PackedPicture& packed, const unsigned char* pixe
 TEST(PackedPicture, EqualsTheDecodedPicture)
 {
     // Rows of every run shape: single pixels, runs that end inside and past
-    // the eight bytes followed at a time, runs of exactly one length byte's
+    // the eight marks followed at a time, runs of exactly one length byte's
     // longest and one past it, a row that is one run, and runs between
     // clear ground; each shape once with neighbours that differ in every
     // channel and once in the last channel only.
-    const int w = 301;
-    const int shapes[][2] = {{1, 0}, {3, 0}, {5, 0}, {9, 0}, {17, 0}, {256, 0}, {257, 0}, {w, 0}, {60, 37}, {7, 1}};
+    const int shapes[][2] = {{1, 0}, {3, 0}, {5, 0}, {9, 0}, {17, 0}, {256, 0}, {257, 0}, {1000, 0}, {60, 37}, {7, 1}};
     const int h = int(sizeof shapes / sizeof shapes[0]) * 2;
-    for (int channels : {2, 4}) {
-        std::vector<unsigned char> pixels((size_t)w * h * channels);
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++)
-                for (int c = 0; c < channels; c++) {
-                    const int run = shapes[y / 2][0], clear_after = shapes[y / 2][1];
-                    const bool clear = clear_after && x % run >= clear_after;
-                    // Odd rows change only the last channel from run to run.
-                    const bool changes = y % 2 == 0 || c == channels - 1;
-                    const int value = clear ? 0 : ((changes ? x / run * 29 : 0) + y * 11 + 1) & 255;
-                    pixels[((size_t)w * y + x) * channels + c] = (unsigned char)value;
-                }
-        PackedPicture packed;
-        const std::string what = std::to_string(channels) + " channels";
-        ASSERT_TRUE(pack_picture(pixels.data(), w, h, channels, &packed)) << what;
-        expect_packs_decoded(packed, pixels.data(), w, h, what.c_str());
-        free_packed_picture(&packed);
+    // Rows as narrow as one pixel, and as wide as many marks, a whole
+    // number of eight of them or not.
+    for (int w : {1, 7, 8, 301}) {
+        for (int channels : {2, 4}) {
+            std::vector<unsigned char> pixels((size_t)w * h * channels);
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++)
+                    for (int c = 0; c < channels; c++) {
+                        const int run = shapes[y / 2][0], clear_after = shapes[y / 2][1];
+                        const bool clear = clear_after && x % run >= clear_after;
+                        // Odd rows change only the last channel from run to run.
+                        const bool changes = y % 2 == 0 || c == channels - 1;
+                        const int value = clear ? 0 : ((changes ? x / run * 29 : 0) + y * 11 + 1) & 255;
+                        pixels[((size_t)w * y + x) * channels + c] = (unsigned char)value;
+                    }
+            PackedPicture packed;
+            const std::string what = std::to_string(w) + " wide, " + std::to_string(channels) + " channels";
+            ASSERT_TRUE(pack_picture(pixels.data(), w, h, channels, &packed)) << what;
+            expect_packs_decoded(packed, pixels.data(), w, h, what.c_str());
+            free_packed_picture(&packed);
+        }
     }
     // What cannot be packed packs nothing.
     const unsigned char one[4] = {};
