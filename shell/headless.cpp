@@ -115,6 +115,10 @@ static int report_failed_output(const char* out_dir, int32_t frame, int fault)
 int run_headless_test(int32_t frames, const char* script, const char* out_dir, int32_t start_level)
 {
     SDL_Init(0);
+    // The pictures are decoded on workers while the rest is made ready, as
+    // in a window; a background of another world than the first is then
+    // decoded in vain, still off the main thread.
+    decode_title_pictures_ahead();
     read_script(script);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
