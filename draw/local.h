@@ -26,11 +26,3 @@ bool take_packed_ahead(const unsigned char* bytes, PackedPicture* packed);
 // The channels a picture is packed with: 2 for grey (with or without
 // alpha), 4 for anything else, and for bytes that are not a picture.
 int32_t packed_channels(const unsigned char* bytes, int32_t length);
-// Starts packing a w x h picture of 2 or 4 channels row by row; false (and nothing packed) when it cannot.
-bool begin_packing(int32_t w, int32_t h, int32_t channels, PackedPicture* packed);
-// Packs row y, the next, growing the runs kept room bytes large; false when they cannot grow.
-bool pack_next_row(PackedPicture* packed, int32_t y, const unsigned char* row, size_t* room);
-// Ends packing: keeps the runs packed, or frees them all when not done.
-void end_packing(PackedPicture* packed, bool done);
-// Packs an 8-bit grey-and-alpha or RGBA PNG without interlacing row by row as it is decoded, as pack_picture would pack its decoded pixels; false, with nothing packed and nothing logged, for any other file.
-bool pack_png_rows(const unsigned char* bytes, int32_t length, PackedPicture* packed);

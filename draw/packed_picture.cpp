@@ -7,6 +7,7 @@
 #include "draw/local.h"
 #include "stb_image.h"
 
+#include <bit>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,96 +20,80 @@ enum { STRIP_ROWS = 64 };
 
 // Packs one row of w pixels of type Pixel (one per channel byte) into `to`,
 // which has room for the longest a row can pack to; returns the bytes
-// written. Runs are mostly clear ground, so they are followed eight bytes
-// at a time where they can be.
+// written. Two short walks over the row, both in the cache: the first marks
+// each pixel that differs from the one before it, a comparison the compiler
+// does many pixels at a time; the second finds the marks eight at a time,
+// so a long run costs a few steps and a short one no test of its own.
+// `marks` has room for w + 8 bytes, all zero past w + 1.
 template <typename Pixel>
-static size_t pack_row(const unsigned char* row, int32_t w, unsigned char* to)
+static size_t pack_row(const unsigned char* row, int32_t w, unsigned char* to, unsigned char* marks)
 {
-    constexpr int32_t WORD_PIXELS = (int32_t)(sizeof(uint64_t) / sizeof(Pixel));
+    for (int32_t x = 1; x < w; x++) {
+        Pixel here, before;
+        memcpy(&here, row + sizeof(Pixel) * x, sizeof here);
+        memcpy(&before, row + sizeof(Pixel) * (x - 1), sizeof before);
+        marks[x] = here != before;
+    }
+    // The first pixel begins the first run; past the last one the last ends.
+    marks[0] = 0;
+    marks[w] = 1;
     unsigned char* out = to;
-    for (int32_t x = 0; x < w;) {
-        Pixel pixel;
-        memcpy(&pixel, row + sizeof(Pixel) * x, sizeof pixel);
-        uint64_t word = 0;
-        for (int32_t i = 0; i < WORD_PIXELS; i++)
-            word = word << (8 * sizeof(Pixel)) | pixel;
-        const int32_t end = w - x > LONGEST_RUN ? x + LONGEST_RUN : w;
-        int32_t next = x + 1;
-        for (uint64_t ahead; next + WORD_PIXELS <= end; next += WORD_PIXELS) {
-            memcpy(&ahead, row + sizeof(Pixel) * next, sizeof ahead);
-            if (ahead != word)
-                break;
+    int32_t start = 0;
+    for (int32_t at = 0; at <= w; at += 8) {
+        uint64_t eight;
+        memcpy(&eight, marks + at, sizeof eight);
+        for (; eight; eight &= eight - 1) {
+            const int32_t end = at + std::countr_zero(eight) / 8;
+            for (int32_t left = end - start; left > 0; left -= LONGEST_RUN) {
+                *out++ = (unsigned char)((left > LONGEST_RUN ? LONGEST_RUN : left) - 1);
+                memcpy(out, row + sizeof(Pixel) * start, sizeof(Pixel));
+                out += sizeof(Pixel);
+            }
+            start = end;
         }
-        for (Pixel ahead; next < end; next++) {
-            memcpy(&ahead, row + sizeof(Pixel) * next, sizeof ahead);
-            if (ahead != pixel)
-                break;
-        }
-        *out++ = (unsigned char)(next - x - 1);
-        memcpy(out, &pixel, sizeof pixel);
-        out += sizeof pixel;
-        x = next;
     }
     return (size_t)(out - to);
 }
 
-bool begin_packing(int32_t w, int32_t h, int32_t channels, PackedPicture* packed)
-{
-    *packed = PackedPicture{w, h, channels, nullptr, nullptr};
-    if (w <= 0 || h <= 0 || (channels != 2 && channels != 4))
-        return false;
-    packed->row_starts = (uint32_t*)SDL_calloc((size_t)h + 1, sizeof(uint32_t));
-    return packed->row_starts != nullptr;
-}
-
-// The runs grow as the rows are packed, room for a few rows at a time,
-// kept in room; a row packs to at most a run for each of its pixels.
-bool pack_next_row(PackedPicture* packed, int32_t y, const unsigned char* row, size_t* room)
-{
-    const size_t most_row = (size_t)(1 + packed->channels) * packed->w;
-    const size_t total = packed->row_starts[y];
-    if (total + most_row > UINT32_MAX)
-        return false;
-    if (total + most_row > *room) {
-        const size_t wanted = *room * 2 > total + most_row ? *room * 2 : total + most_row + 16 * most_row;
-        unsigned char* grown = (unsigned char*)SDL_realloc(packed->runs, wanted);
-        if (!grown)
-            return false;
-        packed->runs = grown;
-        *room = wanted;
-    }
-    unsigned char* to = packed->runs + total;
-    const size_t bytes = packed->channels == 2 ? pack_row<uint16_t>(row, packed->w, to)
-                                               : pack_row<uint32_t>(row, packed->w, to);
-    packed->row_starts[y + 1] = (uint32_t)(total + bytes);
-    return true;
-}
-
-void end_packing(PackedPicture* packed, bool done)
-{
-    if (!done) {
-        free_packed_picture(packed);
-        return;
-    }
-    // What the last rows did not use goes back.
-    unsigned char* kept = (unsigned char*)SDL_realloc(packed->runs, packed->row_starts[packed->h]);
-    if (kept)
-        packed->runs = kept;
-}
-
+// One walk over the rows: the runs grow as they are packed, room for a
+// few rows at a time, since a row packs to at most a run for each of its
+// pixels; what the last rows did not use goes back at the end.
 bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t channels, PackedPicture* packed)
 {
-    if (!pixels || !begin_packing(w, h, channels, packed)) {
+    *packed = PackedPicture{w, h, channels, nullptr, nullptr};
+    if (!pixels || w <= 0 || h <= 0 || (channels != 2 && channels != 4))
+        return false;
+    packed->row_starts = (uint32_t*)SDL_malloc(sizeof(uint32_t) * ((size_t)h + 1));
+    unsigned char* marks = (unsigned char*)SDL_calloc((size_t)w + 8, 1);
+    const size_t row_bytes = (size_t)channels * w;
+    const size_t most_row = (size_t)(1 + channels) * w;
+    size_t total = 0, room = 0;
+    bool done = packed->row_starts && marks;
+    for (int32_t y = 0; done && y < h; y++) {
+        packed->row_starts[y] = (uint32_t)total;
+        if (total + most_row > room) {
+            const size_t wanted = room * 2 > total + most_row ? room * 2 : total + most_row + 16 * most_row;
+            unsigned char* grown = wanted <= UINT32_MAX ? (unsigned char*)SDL_realloc(packed->runs, wanted) : nullptr;
+            done = grown != nullptr;
+            if (!done)
+                break;
+            packed->runs = grown;
+            room = wanted;
+        }
+        const unsigned char* row = pixels + row_bytes * y;
+        unsigned char* to = packed->runs + total;
+        total += channels == 2 ? pack_row<uint16_t>(row, w, to, marks) : pack_row<uint32_t>(row, w, to, marks);
+    }
+    SDL_free(marks);
+    if (!done) {
         free_packed_picture(packed);
         return false;
     }
-    const size_t row_bytes = (size_t)channels * w;
-    size_t room = 0;
-    bool done = true;
-    for (int32_t y = 0; done && y < h; y++)
-        done = pack_next_row(packed, y, pixels + row_bytes * y, &room);
-    end_packing(packed, done);
-    return done;
+    packed->row_starts[h] = (uint32_t)total;
+    unsigned char* kept = (unsigned char*)SDL_realloc(packed->runs, total);
+    if (kept)
+        packed->runs = kept;
+    return true;
 }
 
 void free_packed_picture(PackedPicture* packed)
@@ -187,17 +172,15 @@ static void give_back_builtin_bytes(const unsigned char* bytes, int32_t length)
 
 bool decode_packed_picture(const unsigned char* bytes, int32_t length, PackedPicture* packed)
 {
-    const bool ahead = take_packed_ahead(bytes, packed);
-    bool done = ahead ? packed->runs != nullptr : pack_png_rows(bytes, length, packed);
-    if (!ahead && !done) {
+    bool done = take_packed_ahead(bytes, packed);
+    if (done) {
+        done = packed->runs != nullptr;
+    } else {
+        *packed = PackedPicture{};
         const int32_t channels = packed_channels(bytes, length);
         int w = 0, h = 0;
         unsigned char* pixels = decode_picture(bytes, length, channels, &w, &h);
-        if (!pixels) {
-            *packed = PackedPicture{};
-            return false;
-        }
-        done = pack_picture(pixels, w, h, channels, packed);
+        done = pixels && pack_picture(pixels, w, h, channels, packed);
         stbi_image_free(pixels);
     }
     if (done)

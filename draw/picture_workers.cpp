@@ -41,11 +41,6 @@ AheadPicture single;
 
 void decode_one(AheadPicture& p)
 {
-    if (p.packed && pack_png_rows(p.bytes, p.length, &p.picture)) {
-        SDL_MemoryBarrierRelease();
-        SDL_AtomicSet(&p.decoded, 1);
-        return;
-    }
     const int channels = p.packed ? packed_channels(p.bytes, p.length) : 4;
     int in_file = 0;
     p.pixels = stbi_load_from_memory(p.bytes, p.length, &p.w, &p.h, &in_file, channels);

@@ -109,8 +109,13 @@ static int report_failed_output(const char* out_dir, int32_t frame, int fault)
 
 int run_headless_test(int32_t frames, const char* script, const char* out_dir, int32_t start_level)
 {
-    const WindowlessScreen screen = open_windowless_screen();
+    SDL_Init(0);
+    // The pictures are decoded on workers while the rest is made ready, as
+    // in a window; a background of another world than the first is then
+    // decoded in vain, still off the main thread.
+    decode_title_pictures_ahead();
     read_script(script);
+    const WindowlessScreen screen = open_windowless_screen();
 
     // A level text without levels has nothing to play: the game is never
     // started and the result line shows the untouched play state. Once an

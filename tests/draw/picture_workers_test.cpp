@@ -117,7 +117,7 @@ TEST(PackedAhead, OneAtATimeEachTakenOnceAsPackedOnTheSpot)
     PackedPicture ahead, on_the_spot;
     ASSERT_TRUE(decode_packed_picture(second.bytes, second.length, &ahead));
     EXPECT_FALSE(packing_ahead(second.bytes)) << "taken once";
-    ASSERT_TRUE(pack_png_rows(second.bytes, second.length, &on_the_spot));
+    ASSERT_TRUE(decode_packed_picture(second.bytes, second.length, &on_the_spot));
     ASSERT_EQ(ahead.h, on_the_spot.h);
     EXPECT_EQ(memcmp(ahead.row_starts, on_the_spot.row_starts, sizeof(uint32_t) * (size_t)(ahead.h + 1)), 0);
     EXPECT_EQ(memcmp(ahead.runs, on_the_spot.runs, on_the_spot.row_starts[on_the_spot.h]), 0);

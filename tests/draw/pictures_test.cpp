@@ -160,87 +160,100 @@ TEST_F(PictureScreen, PackedPicturesShowWhatWholeDecodingShows)
     EXPECT_TRUE(log_lines.empty());
 }
 
-// A picture packed as it is decoded must be the very packing of the
-// decoder's whole picture: the same rows, runs and pixels, byte for byte.
-void expect_same_packing(const unsigned char* bytes, int32_t length, const char* what)
+// A packed picture must be the decoder's picture, byte for byte, in runs as
+// long as they can be: each row widens back to the decoded row, and a run
+// is followed by one of another pixel unless it is as long as one length
+// byte holds.
+void expect_packs_decoded(const PackedPicture& packed, const unsigned char* pixels, int w, int h, const char* what)
 {
-    PackedPicture by_rows, whole;
-    ASSERT_TRUE(pack_png_rows(bytes, length, &by_rows)) << what;
-    const int32_t channels = by_rows.channels;
-    int w = 0, h = 0, in_file = 0;
-    unsigned char* pixels = stbi_load_from_memory(bytes, length, &w, &h, &in_file, channels);
-    ASSERT_NE(pixels, nullptr) << what;
-    ASSERT_TRUE(pack_picture(pixels, w, h, channels, &whole)) << what;
-    stbi_image_free(pixels);
-    EXPECT_EQ(by_rows.w, whole.w) << what;
-    ASSERT_EQ(by_rows.h, whole.h) << what;
-    EXPECT_EQ(memcmp(by_rows.row_starts, whole.row_starts, sizeof(uint32_t) * (size_t)(whole.h + 1)), 0) << what;
-    EXPECT_EQ(memcmp(by_rows.runs, whole.runs, whole.row_starts[whole.h]), 0) << what;
-    free_packed_picture(&by_rows);
-    free_packed_picture(&whole);
+    const int channels = packed.channels;
+    ASSERT_EQ(packed.w, w) << what;
+    ASSERT_EQ(packed.h, h) << what;
+    ASSERT_EQ(packed.row_starts[0], 0u) << what;
+    const size_t pixel_bytes = (size_t)channels;
+    for (int y = 0; y < h; y++) {
+        const unsigned char* decoded = pixels + pixel_bytes * w * y;
+        const unsigned char* run = packed.runs + packed.row_starts[y];
+        const unsigned char* end = packed.runs + packed.row_starts[y + 1];
+        ASSERT_LT(run, end) << what << ", row " << y;
+        ASSERT_EQ((end - run) % (1 + channels), 0) << what << ", row " << y;
+        const unsigned char* last = nullptr;
+        int x = 0;
+        for (; run < end; run += 1 + channels) {
+            const int n = run[0] + 1;
+            ASSERT_LE(x + n, w) << what << ", row " << y;
+            // The run's first pixel, then every later one equal to the one before.
+            ASSERT_EQ(memcmp(decoded + pixel_bytes * x, run + 1, pixel_bytes), 0) << what << ", row " << y << " at " << x;
+            ASSERT_EQ(memcmp(decoded + pixel_bytes * (x + 1), decoded + pixel_bytes * x, pixel_bytes * (n - 1)), 0)
+                << what << ", row " << y << " at " << x;
+            if (last && last[0] != 255 && memcmp(last + 1, run + 1, pixel_bytes) == 0)
+                ADD_FAILURE() << what << ": row " << y << " splits a run at " << x;
+            last = run;
+            x += n;
+        }
+        ASSERT_EQ(x, w) << what << ", row " << y;
+    }
 }
 
-TEST(PackedAsDecoded, PacksAsTheWholeDecodedPictureWould)
+TEST(PackedPicture, EqualsTheDecodedPicture)
 {
-    // Every filter a row can carry, each alone and mixed as the writer
-    // chooses them, over pixels that change along and across the rows and
-    // runs that end inside and past the eight bytes followed at a time.
-    const int w = 301, h = 40;
-    for (int channels : {2, 4}) {
-        std::vector<unsigned char> pixels((size_t)w * h * channels);
-        for (size_t i = 0; i < pixels.size(); i++) {
-            const size_t pixel = i / channels, x = pixel % w, y = pixel / w;
-            pixels[i] = x % 97 < 60 ? 0 : (unsigned char)((x / 3 + y * 11) * 29 + i % channels * 71);
-        }
-        for (int filter = -1; filter <= 4; filter++) {
-            stbi_write_force_png_filter = filter;
-            std::vector<unsigned char> bytes = png_bytes(w, h, channels, pixels.data());
-            stbi_write_force_png_filter = -1;
-            const std::string what = std::to_string(channels) + " channels, filter " + std::to_string(filter);
-            expect_same_packing(bytes.data(), int32_t(bytes.size()), what.c_str());
+    // Rows of every run shape: single pixels, runs that end inside and past
+    // the eight marks followed at a time, runs of exactly one length byte's
+    // longest and one past it, a row that is one run, and runs between
+    // clear ground; each shape once with neighbours that differ in every
+    // channel and once in the last channel only.
+    const int shapes[][2] = {{1, 0}, {3, 0}, {5, 0}, {9, 0}, {17, 0}, {256, 0}, {257, 0}, {1000, 0}, {60, 37}, {7, 1}};
+    const int h = int(sizeof shapes / sizeof shapes[0]) * 2;
+    // Rows as narrow as one pixel, and as wide as many marks, a whole
+    // number of eight of them or not.
+    for (int w : {1, 7, 8, 301}) {
+        for (int channels : {2, 4}) {
+            std::vector<unsigned char> pixels((size_t)w * h * channels);
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++)
+                    for (int c = 0; c < channels; c++) {
+                        const int run = shapes[y / 2][0], clear_after = shapes[y / 2][1];
+                        const bool clear = clear_after && x % run >= clear_after;
+                        // Odd rows change only the last channel from run to run.
+                        const bool changes = y % 2 == 0 || c == channels - 1;
+                        const int value = clear ? 0 : ((changes ? x / run * 29 : 0) + y * 11 + 1) & 255;
+                        pixels[((size_t)w * y + x) * channels + c] = (unsigned char)value;
+                    }
+            PackedPicture packed;
+            const std::string what = std::to_string(w) + " wide, " + std::to_string(channels) + " channels";
+            ASSERT_TRUE(pack_picture(pixels.data(), w, h, channels, &packed)) << what;
+            expect_packs_decoded(packed, pixels.data(), w, h, what.c_str());
+            free_packed_picture(&packed);
         }
     }
+    // What cannot be packed packs nothing.
+    const unsigned char one[4] = {};
+    PackedPicture packed;
+    EXPECT_FALSE(pack_picture(nullptr, 1, 1, 2, &packed));
+    EXPECT_FALSE(pack_picture(one, 0, 1, 2, &packed));
+    EXPECT_FALSE(pack_picture(one, 1, 0, 2, &packed));
+    EXPECT_FALSE(pack_picture(one, 1, 1, 3, &packed));
+    EXPECT_EQ(packed.runs, nullptr);
+    EXPECT_EQ(packed.row_starts, nullptr);
+}
+
+TEST(PackedPicture, BuiltInPicturesPackAsTheDecoderDecodesThem)
+{
     // The glyph sheets and every language's text picture.
-    for (int n = PICTURE_FONT_SMALL; n < PICTURE_COUNT; n++)
-        if (n == PICTURE_FONT_SMALL || n == PICTURE_FONT_BIG || n >= PICTURE_FIRST_LANGUAGE)
-            expect_same_packing(builtin_pictures[n].bytes, builtin_pictures[n].length,
-                                ("built-in picture " + std::to_string(n)).c_str());
-}
-
-TEST(PackedAsDecoded, LeavesOtherPicturesToTheDecoderWithoutALogLine)
-{
-    std::vector<unsigned char> grey(4 * 4, 9), rgb(4 * 4 * 3, 9);
-    std::vector<unsigned char> grey_png = png_bytes(4, 4, 1, grey.data());
-    std::vector<unsigned char> rgb_png = png_bytes(4, 4, 3, rgb.data());
-    std::vector<unsigned char> cut = png_bytes(64, 64, 2, std::vector<unsigned char>(64 * 64 * 2, 7).data());
-    cut.resize(cut.size() - 20);
-    const unsigned char noise[] = "not a picture at all";
-    struct Case {
-        const char* what;
-        const unsigned char* bytes;
-        int32_t length;
-    } cases[] = {
-        {"grey without alpha", grey_png.data(), int32_t(grey_png.size())},
-        {"RGB", rgb_png.data(), int32_t(rgb_png.size())},
-        {"a JPEG", builtin_pictures[PICTURE_FIRST_BACKGROUND].bytes, builtin_pictures[PICTURE_FIRST_BACKGROUND].length},
-        {"cut short", cut.data(), int32_t(cut.size())},
-        {"noise", noise, int32_t(sizeof noise)},
-        {"no bytes", nullptr, 0},
-        {"negative length", noise, -5},
-    };
-    int log_count = 0;
-    SDL_LogOutputFunction old_log = nullptr;
-    void* old_data = nullptr;
-    SDL_LogGetOutputFunction(&old_log, &old_data);
-    SDL_LogSetOutputFunction([](void* count, int, SDL_LogPriority, const char*) { ++*(int*)count; }, &log_count);
-    for (const Case& c : cases) {
+    for (int n = PICTURE_FONT_SMALL; n < PICTURE_COUNT; n++) {
+        if (n != PICTURE_FONT_SMALL && n != PICTURE_FONT_BIG && n < PICTURE_FIRST_LANGUAGE)
+            continue;
+        const BuiltinPicture& picture = builtin_pictures[n];
+        const std::string what = "built-in picture " + std::to_string(n);
         PackedPicture packed;
-        EXPECT_FALSE(pack_png_rows(c.bytes, c.length, &packed)) << c.what;
-        EXPECT_EQ(packed.runs, nullptr) << c.what;
-        EXPECT_EQ(packed.row_starts, nullptr) << c.what;
+        ASSERT_TRUE(decode_packed_picture(picture.bytes, picture.length, &packed)) << what;
+        int w = 0, h = 0, in_file = 0;
+        unsigned char* pixels = stbi_load_from_memory(picture.bytes, picture.length, &w, &h, &in_file, packed.channels);
+        ASSERT_NE(pixels, nullptr) << what;
+        expect_packs_decoded(packed, pixels, w, h, what.c_str());
+        stbi_image_free(pixels);
+        free_packed_picture(&packed);
     }
-    SDL_LogSetOutputFunction(old_log, old_data);
-    EXPECT_EQ(log_count, 0);
 }
 
 // A band holds the rows of the pieces it was planned with, so a piece it
