@@ -60,9 +60,10 @@ static size_t pack_row(const unsigned char* row, int32_t w, unsigned char* to, u
 // pixels; what the last rows did not use goes back at the end.
 bool pack_picture(const unsigned char* pixels, int32_t w, int32_t h, int32_t channels, PackedPicture* packed)
 {
-    *packed = PackedPicture{w, h, channels, nullptr, nullptr};
+    *packed = PackedPicture{};
     if (!pixels || w <= 0 || h <= 0 || (channels != 2 && channels != 4))
         return false;
+    *packed = PackedPicture{w, h, channels, nullptr, nullptr};
     packed->row_starts = (uint32_t*)SDL_malloc(sizeof(uint32_t) * ((size_t)h + 1));
     unsigned char* marks = (unsigned char*)SDL_calloc((size_t)w + 8, 1);
     const size_t row_bytes = (size_t)channels * w;

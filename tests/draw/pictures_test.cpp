@@ -235,6 +235,8 @@ TEST(PackedPicture, EqualsTheDecodedPicture)
     EXPECT_FALSE(pack_picture(one, 1, 1, 3, &packed));
     EXPECT_EQ(packed.runs, nullptr);
     EXPECT_EQ(packed.row_starts, nullptr);
+    EXPECT_EQ(packed.w, 0);
+    EXPECT_EQ(packed.h, 0);
 }
 
 TEST(PackedPicture, BuiltInPicturesPackAsTheDecoderDecodesThem)
